@@ -1,0 +1,72 @@
+set(empty_source ${CMAKE_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+
+# The one precompiled header. It holds no header of ours, so it is rarely rebuilt.
+add_library(pch OBJECT ${empty_source})
+target_link_libraries(pch PUBLIC recess_public_libraries)
+target_precompile_headers(pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+
+# Lists the sources at `path`, a file or a folder given from the root.
+function(recess_sources result path)
+    if(path MATCHES "\\.cpp$")
+        file(GLOB sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${path})
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/${path}/*.cpp)
+    endif()
+    if(ARGN)
+        list(FILTER sources EXCLUDE REGEX "${ARGN}")
+    endif()
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Lets `target` and its users include from `folder` by its path from the root, and nothing else of the tree:
+# the include directory holds one link, so an include that points up or across the layers does not compile.
+function(recess_expose target folder)
+    set(view ${PROJECT_BINARY_DIR}/include/${target})
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${view}/${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${view})
+endfunction()
+
+function(recess_layer name kind folder)
+    cmake_parse_arguments(ARG "" "EXCLUDE" "USES" ${ARGN})
+    recess_sources(sources ${folder} ${ARG_EXCLUDE})
+    add_library(${name} ${kind} ${sources} ${empty_source})
+    recess_expose(${name} ${folder})
+    target_link_libraries(${name} PUBLIC ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM pch)
+endfunction()
+
+function(recess_program name path)
+    cmake_parse_arguments(ARG "" "" "USES" ${ARGN})
+    recess_sources(sources ${path})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${path})
+        recess_expose(${name} ${path})
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_USES})
+    target_precompile_headers(${name} REUSE_FROM pch)
+endfunction()
+
+# Lists the folders directly inside `folder`.
+function(recess_subfolders result folder)
+    file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_SOURCE_DIR}/${folder}/*)
+    list(FILTER entries EXCLUDE REGEX "\\.")
+    set(${result} ${entries} PARENT_SCOPE)
+endfunction()
+
+# Lists the game families to build.
+function(recess_families result)
+    recess_subfolders(families games)
+    list(REMOVE_ITEM families shared)
+    if(RECESS_FAMILIES)
+        string(REGEX REPLACE "[ ;]+" "|" wanted "${RECESS_FAMILIES}")
+        list(FILTER families INCLUDE REGEX "^(${wanted})$")
+    endif()
+    set(${result} ${families} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/scene.h"
+
+namespace recess {
+
+struct RunOptions {
+    std::uint64_t Seed = 1;
+};
+
+/// One run of one scene, from launch to quit. Only one exists at a time; the next starts from a clean slate.
+class Runtime {
+public:
+    /// Builds the scene and runs its created steps.
+    explicit Runtime(SceneInfo scene, RunOptions options = {});
+    /// Sends the quit step, destroys everything and saves.
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// Plays one frame.
+    void Frame();
+    void SetFocus(bool focused);
+
+    bool QuitRequested() const;
+    /// How long the machine took over the last scene load.
+    double LastLoadMilliseconds() const { return m_LastLoadMilliseconds; }
+
+private:
+    void LoadScene();
+
+    double m_LastLoadMilliseconds = 0;
+    bool m_Focused = true;
+};
+
+}
