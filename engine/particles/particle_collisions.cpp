@@ -1,0 +1,52 @@
+#include "engine/particles/particle_collisions.h"
+
+#include "engine/physics/physics.h"
+
+namespace recess {
+
+ParticleCollider::ParticleCollider(const ParticleSystem& system)
+    : m_Emitter(system.Owner()), m_Settings(system.Collisions), m_Local(system.Space == ParticleSpace::Local) {}
+
+void ParticleCollider::Collide(Particle& particle, Vector3 from) {
+    if (m_Settings.With == kNoLayers && !m_Settings.Plane) return;
+    if (m_Local) {
+        from = m_Emitter.PointToWorld(from);
+        particle.Position = m_Emitter.PointToWorld(particle.Position);
+        particle.Velocity = m_Emitter.DirectionToWorld(particle.Velocity);
+    }
+    if (m_Settings.Plane) MeetPlane(particle);
+    if (m_Local) {
+        particle.Position = m_Emitter.PointToLocal(particle.Position);
+        particle.Velocity = m_Emitter.DirectionToLocal(particle.Velocity);
+    }
+}
+
+void ParticleCollider::ReportHits() const {
+    for (const auto& [struck, hits] : m_Targets) {
+        if (struck) Send(m_Emitter, "particle hit", &Component::OnParticleHit, *struck, std::span(hits));
+    }
+}
+
+void ParticleCollider::MeetPlane(Particle& particle) const {
+    const Vector3 normal = m_Settings.Plane->Up();
+    const float height = Dot(particle.Position - m_Settings.Plane->Position(), normal) - m_Settings.Radius;
+    if (height < 0) Bounce(particle, particle.Position - normal * height, normal);
+}
+
+void ParticleCollider::Bounce(Particle& particle, Vector3 point, Vector3 normal) const {
+    particle.Position = point;
+    if (Dot(particle.Velocity, normal) >= 0) return;
+    particle.Velocity = glm::reflect(particle.Velocity, normal) * m_Settings.Bounce;
+    particle.Spin *= m_Settings.Bounce;
+}
+
+void ParticleCollider::Note(Object& struck, const ParticleHit& hit) {
+    const auto known = std::ranges::find(m_Targets, Ref(struck), &Target::Struck);
+    if (known == m_Targets.end()) {
+        m_Targets.push_back({struck, {hit}});
+    } else {
+        known->Hits.push_back(hit);
+    }
+}
+
+}
