@@ -1,0 +1,35 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+namespace recess {
+
+MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr material) : Shape(std::move(shape)) {
+    SetMaterial(std::move(material));
+}
+
+MeshRenderer::MeshRenderer(MeshPtr shape, Color tint) : MeshRenderer(std::move(shape), MakeMaterial(tint)) {}
+
+void MeshRenderer::SetMaterial(MaterialPtr material) {
+    m_Material = material ? std::move(material) : MakeMaterial(kWhite);
+}
+
+Material& MeshRenderer::OwnMaterial() {
+    if (m_Material.use_count() > 1) m_Material = MakeMaterial(*m_Material);
+    return *m_Material;
+}
+
+Mesh& MeshRenderer::OwnMesh() {
+    if (Shape.use_count() != 1) Shape = std::make_shared<Mesh>(Shape ? *Shape : Mesh());
+    return *Shape;
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    return (Shape ? Shape->CalculateBounds() : Bounds()).Placed(Owner().WorldMatrix());
+}
+
+void MeshRenderer::Draw(DrawList& list) {
+    if (Shape) list.AddMesh(*Shape, *m_Material, Owner().DrawMatrix(), {CastsShadows, ReceivesShadows});
+}
+
+}

@@ -1,0 +1,52 @@
+#include "engine/render/texture.h"
+
+namespace recess {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
+}
+
+}
+
+Texture::Texture(int width, int height, Format format)
+    : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Format(format), m_RowRevisions(m_Height) {}
+
+void Texture::PaintLater(std::function<void(Texture&)> paint) {
+    m_PendingPaints.push_back(std::move(paint));
+}
+
+std::span<std::uint8_t> Texture::EditRows(int first, int count) {
+    Pixels();
+    first = Clamp(first, 0, m_Height);
+    count = Clamp(count, 0, m_Height - first);
+    std::fill_n(m_RowRevisions.begin() + first, count, ++m_Revision);
+    return std::span(m_Pixels).subspan(first * RowBytes(), count * RowBytes());
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return;
+    const std::array bytes{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    std::copy(bytes.end() - BytesPerPixel(), bytes.end(), EditRows(y, 1).begin() + x * BytesPerPixel());
+}
+
+std::span<const std::uint8_t> Texture::Pixels() {
+    m_Pixels.resize(RowBytes() * m_Height);
+    while (!m_PendingPaints.empty()) {
+        for (const auto& paint : std::exchange(m_PendingPaints, {})) paint(*this);
+    }
+    return m_Pixels;
+}
+
+Color Texture::Pixel(int x, int y) {
+    const auto bytes =
+        Pixels().subspan(Clamp(y, 0, m_Height - 1) * RowBytes() + Clamp(x, 0, m_Width - 1) * BytesPerPixel());
+    if (m_Format == Format::DistanceField) return kWhite.WithAlpha(bytes[0] / 255.f);
+    return {bytes[0] / 255.f, bytes[1] / 255.f, bytes[2] / 255.f, bytes[3] / 255.f};
+}
+
+Vector2 Sprite::PixelSize() const {
+    return Picture ? glm::abs(UvMax - UvMin) * Vector2(Picture->Width(), Picture->Height()) : Vector2(0);
+}
+
+}

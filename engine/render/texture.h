@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace recess {
+
+/// A picture in main memory, sent to the graphics card when first drawn. Row 0 is the bottom, where v is 0.
+class Texture {
+public:
+    enum class Format {
+        Rgba,           ///< Four bytes a pixel, alpha not premultiplied.
+        DistanceField,  ///< One byte a pixel: 128 on the shape's edge, more inside. Drawn crisp at any size.
+    };
+
+    /// Starts fully transparent.
+    Texture(int width, int height, Format format = Format::Rgba);
+
+    /// Whether coordinates outside 0..1 tile the picture; otherwise its edge is stretched.
+    bool Repeats = false;
+
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    Format PixelFormat() const { return m_Format; }
+    int BytesPerPixel() const { return m_Format == Format::Rgba ? 4 : 1; }
+
+    /// Puts off painting until the pixels are first needed, so that a run which draws nothing never pays for it.
+    void PaintLater(std::function<void(Texture&)> paint);
+
+    /// The bytes of some whole rows, to be written at once. Only rows asked for here are sent to the card again.
+    std::span<std::uint8_t> EditRows(int first, int count);
+    std::span<std::uint8_t> EditPixels() { return EditRows(0, m_Height); }
+    /// A distance field takes the alpha alone. Does nothing outside the picture.
+    void SetPixel(int x, int y, Color color);
+
+    /// Every byte, once the painting that was put off is done.
+    std::span<const std::uint8_t> Pixels();
+    /// Clamped to the picture. A distance field reads as white with the distance in alpha.
+    Color Pixel(int x, int y);
+
+    /// Rises with every edit.
+    std::uint64_t Revision() const { return m_Revision; }
+    /// The revision that last touched a row.
+    std::uint64_t RowRevision(int row) const { return m_RowRevisions[static_cast<std::size_t>(row)]; }
+
+private:
+    std::size_t RowBytes() const { return static_cast<std::size_t>(m_Width * BytesPerPixel()); }
+
+    int m_Width;
+    int m_Height;
+    Format m_Format;
+    std::vector<std::uint8_t> m_Pixels;
+    std::vector<std::function<void(Texture&)>> m_PendingPaints;
+    std::vector<std::uint64_t> m_RowRevisions;
+    std::uint64_t m_Revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture, or a part of one, as shown by a sprite renderer or an interface image. Cheap to copy; empty by default.
+struct Sprite {
+    /// The edges that keep their size when the sprite is sliced, in texture pixels.
+    struct Borders {
+        float Left = 0, Bottom = 0, Right = 0, Top = 0;
+
+        bool operator==(const Borders&) const = default;
+    };
+
+    TexturePtr Picture{};
+    Vector2 UvMin{0, 0};
+    Vector2 UvMax{1, 1};
+    Borders Border{};
+    /// How many texture pixels make one world unit.
+    float PixelsPerUnit = 100;
+    /// The point that sits on the object's position, from (0, 0) at the bottom left to (1, 1).
+    Vector2 Pivot{0.5f, 0.5f};
+
+    /// In texture pixels; zero when empty.
+    Vector2 PixelSize() const;
+    /// In world units.
+    Vector2 Size() const { return PixelSize() / PixelsPerUnit; }
+
+    explicit operator bool() const { return Picture != nullptr; }
+    bool operator==(const Sprite&) const = default;
+};
+
+}
