@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace recess {
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+/// Keys to write, or to erase where there is no value.
+using PrefChanges = std::map<std::string, std::optional<PrefValue>, std::less<>>;
+
+class PrefDatabase;
+
+/// Something that went wrong with the store: a sentence for the player and the cause for the log.
+struct StoreProblem {
+    std::string Message;
+    std::string Cause;
+};
+
+/// The values behind `Prefs`, and the file that keeps them. Only changed keys are ever written,
+/// so several processes can share one file.
+class PrefStore {
+public:
+    static constexpr std::string_view kFileName = "progress.db";
+
+    /// Reads the store in `folder`; nothing is created before the first commit.
+    explicit PrefStore(const std::filesystem::path& folder);
+    ~PrefStore();
+
+    const PrefValues& Values() const { return m_Values; }
+    void Set(std::string_view key, PrefValue value);
+    void Erase(std::string_view key);
+    void Clear();
+
+    /// Writes all changes as one transaction. After a failure they stay pending, and most calls skip the retry.
+    void Commit();
+    /// The problems met since the last call. A lasting one is given once.
+    std::vector<StoreProblem> TakeProblems();
+
+private:
+    void Load();
+    void WritePending();
+    void SetAside(const std::string& cause);
+    void StopSaving(const std::string& cause);
+    void ReportUnsaved(const std::string& cause);
+
+    std::filesystem::path m_File;
+    bool m_Saving = true;
+    std::unique_ptr<PrefDatabase> m_Database;
+    PrefValues m_Values;
+    PrefChanges m_Pending;
+    std::vector<StoreProblem> m_Problems;
+    int m_CommitsToSkip = 0;
+    bool m_ReportedUnsaved = false;
+};
+
+}
