@@ -1,13 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/core/scene.h"
+#include "engine/platform/devices.h"
+#include "engine/platform/json_fields.h"
 
 namespace recess {
 
 struct RunOptions {
     std::uint64_t Seed = 1;
+    /// Where progress is kept; without one, a temporary folder.
+    std::filesystem::path DataFolder;
+    /// Laid over the shipped settings.
+    JsonFields Settings;
+    Devices Desktop;
 };
 
 /// One run of one scene, from launch to quit. Only one exists at a time; the next starts from a clean slate.
