@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/line_renderer.h"
+
 namespace recess {
 namespace {
 
@@ -140,6 +142,23 @@ SplineMeasure::Place SplineMeasure::Locate(float distance) const {
     const auto index = static_cast<std::size_t>(after - m_Samples.begin() - 1);
     const float share = InverseLerp(m_Samples[index].Distance, after->Distance, distance);
     return {m_Spans[index / kSamplesPerSpan], (static_cast<float>(index % kSamplesPerSpan) + share) / kSamplesPerSpan};
+}
+
+void SplineLine::Refresh() {
+    m_Drawn = Owner().Get<Spline>().Spans();
+    LineRenderer& line = Owner().Get<LineRenderer>();
+    line.InWorldSpace = true;
+    line.Points = {m_Drawn.front().Start};
+    const int steps = std::max(StepsPerSpan, 1);
+    for (const SplineSpan& span : m_Drawn) {
+        for (int step = 1; step <= steps; ++step) {
+            line.Points.push_back(span.PositionAt(static_cast<float>(step) / static_cast<float>(steps)));
+        }
+    }
+}
+
+void SplineLine::OnLateFrame() {
+    if (Owner().Get<Spline>().Spans() != m_Drawn) Refresh();
 }
 
 }

@@ -21,6 +21,6 @@ struct TextEffects {
 /// Adds the quads of a laid-out text, with `transform` taking its box into place. The alpha of `color` also fades the
 /// effects, the colours of tags and emoji.
 void DrawText(DrawList& list, const TextLayout& layout, const Matrix& transform, Color color,
-              const TextEffects& effects = {});
+              const TextEffects& effects = {}, bool depthTested = true);
 
 }
