@@ -10,7 +10,7 @@ namespace recess {
 struct Layer {
     int Index = 0;
 
-    /// The layer of that name; a new name takes the next free layer for the rest of the run.
+    /// The layer of that name; a new name takes the next free layer for good.
     static Layer Named(std::string_view name);
 
     bool operator==(const Layer&) const = default;

@@ -41,8 +41,8 @@ public:
     bool IsActive() const { return m_Active; }
     /// The components' created, enabled and disabled steps run inside this call.
     Object& SetActive(bool active);
-    /// True from `Destroy` until the object is gone at the end of the frame.
-    bool IsDoomed() const { return m_Doomed; }
+    /// True from its or an ancestor's `Destroy` until the object is gone at the end of the frame.
+    bool IsDoomed() const { return m_Doomed || (m_Parent && m_Parent->IsDoomed()); }
 
     // The tree.
 

@@ -21,6 +21,9 @@ float Unscaled();
 /// The same clocks without rounding, for long waits.
 double PreciseNow();
 double PreciseUnscaled();
+/// Whether those clocks have come to `moment`, give or take rounding.
+bool HasReached(double moment);
+bool UnscaledHasReached(double moment);
 /// How many frames have begun in this run.
 std::int64_t Frame();
 

@@ -1,0 +1,92 @@
+#include "engine/runtime.h"
+
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/math/date_time.h"
+#include "engine/tween/tween.h"
+
+namespace recess {
+namespace {
+
+void ResetClassWideState() {
+    detail::Scoped::ResetAll(Lifetime::Scene);
+    detail::Scoped::ResetAll(Lifetime::Run);
+}
+
+}
+
+Runtime::Runtime(SceneInfo scene, RunOptions options) {
+    ResetClassWideState();
+    Journal::Clear();
+    Random() = Generator(options.Seed);
+    EffectsRandom() = Generator(~options.Seed);
+    World::Current().Scene = std::move(scene);
+    LoadScene();
+}
+
+Runtime::~Runtime() {
+    World::Current().SendQuit();
+    World::Current().ClearAll();
+    // HOOK platform: save
+    ResetClassWideState();
+}
+
+void Runtime::Frame() {
+    World& world = World::Current();
+    AdvanceClocks();
+    Calendar::Advance(1.0 / 60);
+    // HOOK platform: service callbacks
+
+    world.RunFirstFrames();
+
+    while (BeginPhysicsStep()) {
+        world.RunPhysicsSteps();
+        // HOOK physics: solver, contacts
+        ResumeSequences(/*afterPhysicsStep=*/true);
+    }
+
+    // HOOK ui: input
+
+    world.RunFrameSteps();
+    RunDelayedCalls();
+    ResumeSequences();
+    UpdateTweens();
+    // HOOK models: animation
+    world.RunLateSteps();
+    // HOOK effects: particles
+
+    world.DestroyDoomed();
+    // Whatever appeared in this frame is set up before it is first drawn.
+    world.RunFirstFrames();
+    // HOOK platform: save
+
+    if (std::exchange(world.ReloadRequested, false)) {
+        LoadScene();
+        world.RunFirstFrames();
+    }
+    // HOOK ui: layout
+}
+
+void Runtime::SetFocus(bool focused) {
+    if (std::exchange(m_Focused, focused) != focused) World::Current().SendFocus(focused);
+}
+
+bool Runtime::QuitRequested() const {
+    return World::Current().QuitRequested;
+}
+
+void Runtime::LoadScene() {
+    const auto began = std::chrono::steady_clock::now();
+    World& world = World::Current();
+    world.ClearScene();
+    detail::Scoped::ResetAll(Lifetime::Scene);
+    RestartSceneClock();
+    {
+        const Assembly assembly;
+        Guard(nullptr, "building the scene", world.Scene.Build);
+    }
+    m_LastLoadMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+}
