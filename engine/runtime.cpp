@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/math/date_time.h"
@@ -51,7 +52,7 @@ void Runtime::Frame() {
     RunDelayedCalls();
     ResumeSequences();
     UpdateTweens();
-    // HOOK models: animation
+    Animator::AdvanceAll();
     world.RunLateSteps();
     // HOOK effects: particles
 
