@@ -4,6 +4,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
 #include "engine/math/date_time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/tween/tween.h"
 
 namespace recess {
@@ -54,7 +55,7 @@ void Runtime::Frame() {
     UpdateTweens();
     Animator::AdvanceAll();
     world.RunLateSteps();
-    // HOOK effects: particles
+    ParticleSystem::AdvanceAll();
 
     world.DestroyDoomed();
     // Whatever appeared in this frame is set up before it is first drawn.

@@ -1,0 +1,139 @@
+#include "engine/particles/particle_system.h"
+
+#include "engine/particles/particle_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/draw_list.h"
+#include "tests/support/engine_test.h"
+
+namespace recess {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Particles : public EngineTest {
+protected:
+    void SetUp() override {
+        Start();
+        m_System = NewObject("emitter").Add<ParticleSystem>();
+        m_System->Lifetime = 100;
+    }
+
+    const Particle& First() const { return m_System->Particles().front(); }
+
+    Ref<ParticleSystem> m_System;
+};
+
+TEST_F(Particles, RateAndBurstsFollowTheCycleUpToTheLimit) {
+    struct Case {
+        bool Loop;
+        float Rate;
+        std::vector<Burst> Bursts;
+        int Limit, Expected;
+    };
+    const Case cases[] = {{true, 10, {}, 500, 22},
+                          {false, 10.5f, {}, 500, 10},
+                          {false, 0, {{3}, {4, 0.5f}}, 500, 7},
+                          {true, 0, {{3}, {4, 0.5f}}, 500, 17},
+                          {true, 1000, {{3}}, 40, 40}};
+    for (const auto& [loop, rate, bursts, limit, expected] : cases) {
+        auto& system = Copy(*m_System);
+        system.Loop = loop;
+        system.Rate = rate;
+        system.Bursts = bursts;
+        system.MaxParticles = limit;
+        system.Play();
+        Play(2.25f);
+        EXPECT_EQ(system.ParticleCount(), expected);
+    }
+}
+
+TEST_F(Particles, PauseFreezesAndStopLetsThemLiveOut) {
+    m_System->Loop = true;
+    m_System->Rate = 61;
+    m_System->StartSpeed = 1;
+    m_System->Lifetime = 2;
+    auto& child = Copy(*m_System, m_System->Owner());
+    m_System->Play();
+    Play(0.5f);
+    m_System->Pause();
+    Play(5);
+    EXPECT_FALSE(child.IsPlaying());
+    EXPECT_EQ(child.ParticleCount(), 30);
+    EXPECT_THAT(First().Position, IsNear({0, 0.5f, 0}));
+
+    m_System->Play();
+    Play(0.25f);
+    m_System->Stop();
+    Play(0.25f);
+    EXPECT_EQ(child.ParticleCount(), 45);
+    EXPECT_THAT(First().Position, IsNear({0, 1, 0}));
+    m_System->Clear();
+    EXPECT_EQ(child.ParticleCount(), 0);
+}
+
+TEST_F(Particles, AOneShotReplaysElsewhereWhileItsOldParticlesStayUnlessLocal) {
+    m_System->Bursts = {{1}};
+    m_System->Owner().Add<ParticleRenderer>();
+    for (auto [space, firstX] : {std::pair{ParticleSpace::World, 0.f}, {ParticleSpace::Local, 5.f}}) {
+        m_System->Space = space;
+        m_System->Clear();
+        for (float x : {0.f, 5.f}) {
+            m_System->Owner().SetPosition({x, 0, 0}).SetLocalScale(2);
+            m_System->Play();
+            Frames();
+        }
+        DrawList list;
+        m_System->Owner().Get<ParticleRenderer>().Draw(list);
+        ASSERT_EQ(list.Vertices().size(), 8u);
+        EXPECT_THAT(list.Vertices()[0].Position, IsNear({firstX - 1, -1, 0}));
+        EXPECT_THAT(list.Vertices()[6].Position, IsNear({6, 1, 0}));
+    }
+}
+
+TEST_F(Particles, ShapesTurnWithTheObjectAndLeaveTheGamesGeneratorAlone) {
+    const auto state = Random().State();
+    m_System->Owner().SetEuler({0, 0, -90});
+    m_System->StartSpeed = {2, 3};
+    m_System->Shape = {.Spread = 20};
+    m_System->Emit(100);
+    for (const Particle& particle : m_System->Particles()) EXPECT_LE(Angle(particle.Velocity, kRight), 20.1f);
+
+    m_System->Clear();
+    m_System->Shape = {.Kind = EmitterKind::Ring, .Radius = 2};
+    m_System->Emit(100);
+    for (const Particle& particle : m_System->Particles()) {
+        EXPECT_THAT(particle.Position, IsNear(2.f * Unit(ProjectOnPlane(particle.Velocity, kRight))));
+    }
+    EXPECT_EQ(Random().State(), state);
+}
+
+TEST_F(Particles, SizeAndColourFollowTheirKeysOnScaledTime) {
+    m_System->Lifetime = 1;
+    m_System->StartSize = 2;
+    m_System->SizeOverLife = {0, 1, 0};
+    m_System->ColorOverLife = {kWhite, kClear};
+    m_System->Emit(1);
+    Time::SetScale(0.5f);
+    Play(1.5f);
+    EXPECT_NEAR(m_System->SizeOf(First()), 1, 0.01f);
+    EXPECT_NEAR(m_System->ColorOf(First()).a, 0.25f, 0.01f);
+}
+
+TEST_F(Particles, ACopyRemovesItselfOnceItsChildrenHaveFinishedToo) {
+    auto& original = NewTemplate("effect").Add<ParticleSystem>();
+    original.Bursts = {{1}};
+    Copy(original, original.Owner()).Lifetime = 2;
+    original.DestroyWhenFinished = true;
+    const Ref unplayed = Copy(original);
+    original.PlayWhenEnabled = true;
+    const Ref played = Copy(original);
+    Play(1.9f);
+    EXPECT_TRUE(played);
+    Play(0.2f);
+    EXPECT_FALSE(played);
+    EXPECT_TRUE(unplayed);
+}
+
+}
+}
