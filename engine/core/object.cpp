@@ -24,15 +24,15 @@ Object::Object(std::string name) : m_Name(std::move(name)) {}
 
 Object::Object(const Object& original, Object* parent)
     : Entity(original),
+      m_LocalPosition(original.m_LocalPosition),
+      m_Watched(original.m_Watched),
+      m_ActiveSelf(original.m_ActiveSelf),
+      m_LocalRotation(original.m_LocalRotation),
+      m_LocalScale(original.m_LocalScale),
       m_Name(original.m_Name),
       m_Tag(original.m_Tag),
       m_Layer(original.m_Layer),
-      m_Parent(parent),
-      m_LocalPosition(original.m_LocalPosition),
-      m_LocalRotation(original.m_LocalRotation),
-      m_LocalScale(original.m_LocalScale),
-      m_ActiveSelf(original.m_ActiveSelf),
-      m_Watched(original.m_Watched) {}
+      m_Parent(parent) {}
 
 Object::~Object() = default;
 

@@ -206,26 +206,26 @@ private:
         }
     }
 
+    // What nearly every step touches comes first, to share a cache line.
+    Vector3 m_LocalPosition{0};
+    mutable bool m_PoseStale = true;
+    bool m_Watched = false;
+    bool m_ActiveSelf = true;
+    bool m_Active = false;
+    Quaternion m_LocalRotation = kNoRotation;
+    Vector3 m_LocalScale{1};
+    Vector3 m_DrawOffset{0};
+    mutable Matrix m_WorldMatrix{1};
+    mutable Quaternion m_WorldRotation = kNoRotation;
+
     std::string m_Name;
     std::string m_Tag;
     Layer m_Layer;
     Object* m_Parent = nullptr;
     std::vector<std::unique_ptr<Object>> m_Children;
     std::vector<std::unique_ptr<Component>> m_Components;
-
-    Vector3 m_LocalPosition{0};
-    Quaternion m_LocalRotation = kNoRotation;
-    Vector3 m_LocalScale{1};
-    Vector3 m_DrawOffset{0};
-    mutable Matrix m_WorldMatrix{1};
-    mutable Quaternion m_WorldRotation = kNoRotation;
-    mutable bool m_PoseStale = true;
-
-    bool m_ActiveSelf = true;
-    bool m_Active = false;
     bool m_Doomed = false;
     bool m_Dying = false;
-    bool m_Watched = false;
 };
 
 }

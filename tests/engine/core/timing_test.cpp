@@ -1,0 +1,110 @@
+#include "tests/engine/core/probe.h"
+
+namespace recess {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes the frames in which its calls and sequences run.
+struct Timer : Component {
+    static inline RunScoped<std::vector<std::int64_t>> Marks;
+    std::vector<float> StepLengths;
+
+    void Mark() { Marks->push_back(Time::Frame()); }
+
+    Sequence MarkAround(Wait wait) {
+        Mark();
+        co_await wait;
+        Mark();
+    }
+
+    Sequence Nested() {
+        co_await MarkAround(Seconds(0.1f));
+        co_await Until([] { return Time::Frame() >= 10; });
+        co_await MarkAround(NextFrame());
+    }
+
+    Sequence SwitchOff() {
+        co_await NextFrame();
+        Owner().SetActive(false).SetActive(true);
+        co_await MarkAround(NextFrame());
+    }
+
+    void OnPhysicsStep() override { StepLengths.push_back(Time::Delta()); }
+};
+
+class Timing : public EngineTest {
+protected:
+    void SetUp() override {
+        Start([this] { m_Timer = NewObject("timer").Add<Timer>(); });
+    }
+
+    Ref<Timer> m_Timer;
+};
+
+TEST_F(Timing, PhysicsStepsFollowScaledTime) {
+    Play(1);
+    EXPECT_EQ(m_Timer->StepLengths, std::vector<float>(50, 0.02f));
+    Time::SetScale(0.2f);
+    Play(1);
+    EXPECT_EQ(m_Timer->StepLengths.size(), 60);
+    EXPECT_NEAR(Time::Now(), 1.2f, 1e-5f);
+    EXPECT_NEAR(Time::Unscaled(), 2, 1e-5f);
+}
+
+TEST_F(Timing, DelayedCallsStackRunWhileInactiveAndAreCancelledByName) {
+    m_Timer->CallAfter("mark", 0, &Timer::Mark);
+    m_Timer->CallAfter("mark", 0.5f, &Timer::Mark);
+    m_Timer->CallEvery("tick", 0.1f, 0.25f, &Timer::Mark);
+    m_Timer->Owner().SetActive(false);
+    EXPECT_THAT(*Timer::Marks, IsEmpty());
+    Frames(25);
+    m_Timer->CancelCalls("tick");
+    EXPECT_TRUE(m_Timer->IsCallPending("mark"));
+    Play(1);
+    m_Timer->CallAfter("mark", 0.1f, &Timer::Mark);
+    Destroy(m_Timer->Owner());
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(1, 6, 21, 30));
+}
+
+TEST_F(Timing, SequencesStartAtOnceAndNest) {
+    m_Timer->Run(m_Timer->Nested());
+    EXPECT_THAT(*Timer::Marks, ElementsAre(0));
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(0, 6, 10, 11));
+}
+
+TEST_F(Timing, OnlyUnscaledWaitsEndDuringAPause) {
+    Time::SetScale(0);
+    for (const Wait& wait : {Seconds(0.1f), NextPhysicsStep(), UnscaledSeconds(0.1f), Seconds(-1)}) {
+        m_Timer->Run(m_Timer->MarkAround(wait));
+    }
+    Timer::Marks->clear();
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(1, 6));
+    Time::SetScale(1);
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(1, 6, 62, 66));
+}
+
+TEST_F(Timing, ASequenceThatSwitchesItsHostOffRunsOnToItsNextWait) {
+    m_Timer->Run(m_Timer->SwitchOff());
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(1));
+}
+
+TEST_F(Timing, AHostedSequenceEndsWithItsHostAndWithItsAuthor) {
+    Probe& host = NewProbe("host");
+    host.Run(m_Timer->MarkAround(Seconds(0.1f)));
+    DestroyComponent(host);
+    Play(1);
+    NewProbe("host").Run(m_Timer->MarkAround(Seconds(0.1f)));
+    Destroy(m_Timer->Owner());
+    Play(1);
+    EXPECT_THAT(*Timer::Marks, ElementsAre(0, 60));
+}
+
+}
+}
