@@ -71,7 +71,7 @@ Object& Clouds(const Ref<Object>& parent, Vector3 centre, float distance) {
         const Quaternion yaw = FromEuler(0, 360 * (i + 0.6f * Scatter(i, 1)) / kCount, 0);
         const float height = 0.1f * (i % 2) + 0.1f * Scatter(i, 2);
         Object& cloud = Unlit(sky, "Cloud", Shared(Cloud, i % kVariants), yaw * Vector3(0, height, 1) * distance);
-        cloud.SetLocalRotation(yaw).SetLocalScale(distance * (0.04f + 0.025f * Scatter(i, 3)));
+        cloud.SetLocalRotation(yaw).SetLocalScale(distance * (0.028f + 0.018f * Scatter(i, 3)));
         cloud.Get<MeshRenderer>().OwnMaterial().Fogged = false;
     }
     return sky;

@@ -7,7 +7,7 @@ namespace recess::kit::anatomy {
 namespace {
 
 constexpr float kHeadRadius = 0.335f;
-constexpr Color kDenim = Color::Hex(0x46508F);
+constexpr Color kDenim = Color::Hex(0x4A5CB0);
 
 /// The head is a ball, a little wider than high.
 Shape Widened(const Shape& shape) {
@@ -48,13 +48,13 @@ Shape Shirt() {
 }
 
 Shape Trousers() {
-    return {Lathe({{0, -0.37f}, {0.19f, -0.33f}, {0.245f, -0.2f}}, kDenim, 10).Scaled(1, 1, 0.85f),
-            Star(0.095f, 0.05f, kWhite).Turned(-9, 0, 0).At(0, -0.04f, 0.222f)};
+    return {Lathe({{0, -0.37f}, {0.19f, -0.33f}, {0.235f, -0.2f}}, kDenim).Scaled(1, 1, 0.85f),
+            Star(0.095f, 0.05f, kWhite).Turned(-9, 0, 0).At(0, -0.04f, 0.218f)};
 }
 
 Shape Hair() {
     const Shape cap = Lathe(
-        {{0.3f, -0.05f}, {0.36f, -0.03f}, {0.342f, 0.125f}, {0.265f, 0.255f}, {0.14f, 0.34f}, {0, 0.365f}}, kWhite, 14);
+        {{0.3f, -0.05f}, {0.36f, -0.03f}, {0.342f, 0.125f}, {0.265f, 0.255f}, {0.14f, 0.34f}, {0, 0.365f}}, kWhite, 18);
     const Shape lock = Sphere(0.1f, kWhite, 7).Scaled(1.3f, 0.85f, 0.5f);
     return Shape{Widened(cap.Turned(-44, 0, 0)), OnFace(lock.Turned(0, 0, 25), 33, -24),
                  OnFace(lock.Turned(0, 0, -30), 35, 10), OnFace(lock.Scaled(0.85f).Turned(0, 0, -50), 29, 40)}
@@ -64,8 +64,9 @@ Shape Hair() {
 Shape Face(Color skin) {
     const Shape cheek = OnFace(Dot(0.05f, 0.033f, Lerp(skin, kRed, 0.4f)), -17, 38);
     const Shape ear = Sphere(0.065f, skin, 6).Scaled(0.8f, 1, 0.7f).At(0.375f, -0.04f, 0.03f);
-    return Shape{Widened(Sphere(kHeadRadius, skin, 14)), cheek.Paired(), ear.Paired(), OnFace(Smile(), -23, 0)}.At(
-        kHeadCentre);
+    return Shape{Widened(Sphere(kHeadRadius, skin, 18)), cheek.Paired(), ear.Paired(),
+                 OnFace(Smile().Scaled(1.15f, 1.15f, 0.6f), -21, 0)}
+        .At(kHeadCentre);
 }
 
 Shape OpenEyes() {
@@ -78,11 +79,12 @@ Shape DazedEyes() {
 }
 
 Shape Sleeve() {
-    return Lathe({{0.05f, -0.17f}, {0.095f, -0.16f}, {0.088f, 0}, {0.055f, 0.06f}, {0, 0.075f}}, kWhite, 7);
+    return Lathe({{0.05f, -0.17f}, {0.104f, -0.16f}, {0.095f, 0}, {0.06f, 0.06f}, {0, 0.075f}}, kWhite, 8);
 }
 
 Shape Forearm(Color skin) {
-    return Lathe({{0, -0.415f}, {0.06f, -0.39f}, {0.088f, -0.33f}, {0.062f, -0.26f}, {0.06f, -0.15f}}, skin, 7);
+    return Lathe({{0, -0.43f}, {0.06f, -0.41f}, {0.094f, -0.36f}, {0.092f, -0.3f}, {0.068f, -0.25f}, {0.068f, -0.15f}},
+                 skin, 8);
 }
 
 Shape LegAndShoe() {

@@ -23,7 +23,7 @@ inline constexpr Vector3 kHip(0.12f, -0.28f, 0);
 // From the neck.
 inline constexpr Vector3 kHeadCentre(0, 0.28f, 0);
 inline constexpr Vector3 kEyeLine(0, 0.27f, 0);
-inline constexpr Vector3 kHatLine(0, 0.465f, -0.025f);
+inline constexpr Vector3 kHatLine(0, 0.445f, -0.025f);
 /// From the shoulder.
 inline constexpr Vector3 kPalm(0, -0.33f, 0);
 

@@ -9,18 +9,18 @@ namespace recess::kit {
 namespace {
 
 /// Just wide enough to cover the character's hair.
-constexpr float kOpening = 0.37f;
+constexpr float kOpening = 0.375f;
 
 Shape Skullcap(Color color, float height) {
-    return Dome(kOpening, color).Scaled(1, height / kOpening, 1);
+    return Dome(kOpening, color, 16).Scaled(1, height / kOpening, 1);
 }
 
 Shape Band(Color color, float thickness) {
-    return Torus(kOpening, thickness, color, 12, 5);
+    return Torus(kOpening, thickness, color, 16, 4);
 }
 
 Shape BaseballCap() {
-    return {Skullcap(kRed, 0.3f), Puck(0.28f, 0.05f, 0.02f, kWhite, 12).Turned(-8, 0, 0).At(0, 0.04f, 0.36f),
+    return {Skullcap(kIndigo, 0.3f), Puck(0.28f, 0.05f, 0.02f, kYellow, 12).Turned(-8, 0, 0).At(0, 0.04f, 0.36f),
             Sphere(0.045f, kWhite, 6).At(0, 0.3f, 0),
             Star(0.09f, 0.05f, kYellow).Turned(-30, 0, 0).At(0, 0.17f, 0.315f)};
 }
@@ -44,7 +44,7 @@ Shape PartyHat() {
 Shape BunnyEars() {
     const Shape ear{Sphere(0.1f, kWhite, 8).Scaled(1.1f, 3, 0.6f),
                     Sphere(0.06f, kPink, 8).Scaled(1, 3.6f, 0.6f).At(0, 0, 0.035f)};
-    return {Tube(Bend({-0.38f, -0.06f, 0}, {0, 0.46f, 0}, {0.38f, -0.06f, 0}, 8), 0.04f, kPink),
+    return {Tube(Bend({-0.38f, -0.06f, 0}, {0, 0.49f, 0}, {0.38f, -0.06f, 0}, 8), 0.04f, kPink),
             ear.At(0, 0.26f, 0).Turned(0, 0, -14).At(0.14f, 0.15f, 0).Paired()};
 }
 
@@ -58,7 +58,7 @@ Shape PropellerCap() {
 }
 
 Shape ChefHat() {
-    return {Cylinder(0.35f, 0.28f, kWhite).At(0, 0.14f, 0), Band(kRed, 0.03f).At(0, 0.03f, 0),
+    return {Cylinder(0.365f, 0.28f, kWhite).At(0, 0.14f, 0), Band(kRed, 0.03f).At(0, 0.03f, 0),
             Sphere(0.2f, kWhite, 8).At(0, 0.38f, 0.24f).Around(5), Sphere(0.24f, kWhite, 8).At(0, 0.44f, 0)};
 }
 
@@ -116,7 +116,7 @@ Shape WizardHat() {
 Shape Crown() {
     const Shape point{Cone(0.13f, 0.24f, kGold, 4).Scaled(1.25f, 1, 0.4f).At(0, 0.16f, 0),
                       Sphere(0.045f, kYellow, 5).At(0, 0.4f, 0), Gem(0.05f, kRed, 4).At(0, 0.11f, 0.035f)};
-    return {Dome(0.31f, kRed, 10).At(0, 0.02f, 0), Cylinder(0.35f, 0.17f, kGold).At(0, 0.085f, 0), Band(kWhite, 0.05f),
+    return {Dome(0.31f, kRed, 10).At(0, 0.02f, 0), Cylinder(0.36f, 0.17f, kGold).At(0, 0.085f, 0), Band(kWhite, 0.05f),
             point.Turned(10, 0, 0).At(0, 0, 0.31f).Around(6)};
 }
 

@@ -39,8 +39,8 @@ Shape PalmFrond() {
 }
 
 Shape RoundTree(Color leaves, int seed) {
-    const Shape crown{Sphere(1.05f, leaves, 10).At(0, 2.45f, 0), Sphere(0.7f, leaves, 8).At(0.75f, 1.9f, 0.1f),
-                      Sphere(0.6f + 0.2f * Scatter(0, seed), leaves, 8).At(-0.7f, 1.95f, -0.25f)};
+    const Shape crown{Sphere(1.05f, leaves, 12).At(0, 2.45f, 0), Sphere(0.7f, leaves, 10).At(0.75f, 1.9f, 0.1f),
+                      Sphere(0.6f + 0.2f * Scatter(0, seed), leaves, 10).At(-0.7f, 1.95f, -0.25f)};
     return Shape{Trunk(1.7f), AsFoliage(crown, leaves)}.Turned(0, 360 * Scatter(1, seed), 0);
 }
 
@@ -55,7 +55,8 @@ Shape SnowyPine() {
 Shape PalmTree() {
     constexpr Vector3 kTop(0.6f, 3.1f, 0);
     const auto rings = [](Vector3 at) { return static_cast<int>(at.y / 0.52f) % 2 == 0 ? kWood : kWood.Darker(0.12f); };
-    const Shape fronds{PalmFrond().Around(6), PalmFrond().Scaled(0.7f).Turned(-25, 30, 0).Around(3)};
+    const Shape fronds{PalmFrond().Scaled(1.3f, 1.15f, 1.15f).Around(7),
+                       PalmFrond().Scaled(0.85f).Turned(-25, 30, 0).Around(3)};
     return {TaperedTube(Bend({0, 0, 0}, {0, 1.55f, 0}, kTop, 6), 0.24f, 0.13f, kWood).PaintedBy(rings),
             AsFoliage(fronds, kGreen).At(kTop), Sphere(0.16f, kBrown, 5).At(0.2f, -0.15f, 0).Around(3).At(kTop)};
 }
@@ -66,8 +67,10 @@ Shape Bush(Color leaves) {
 }
 
 Shape Flower(Color petals) {
-    const Shape bloom{Disc(0.075f, petals, 6).At(0, 0, 0.1f).Around(5), Lathe({{0.065f, 0}, {0, 0.05f}}, kGold, 6)};
-    return {Lathe({{0.025f, 0}, {0.015f, 0.33f}}, kGreen, 3), bloom.At(0, 0.34f, 0), GrassTuft(kGreen).Scaled(0.7f)};
+    const Shape bloom{Lathe({{0, -0.03f}, {0.085f, 0}, {0, 0.03f}}, petals, 6).At(0, 0, 0.11f).Around(5),
+                      Lathe({{0.065f, 0}, {0, 0.05f}}, kGold, 6)};
+    return {Lathe({{0.025f, 0}, {0.015f, 0.33f}}, kGreen, 3), bloom.Turned(-35, 0, 0).At(0, 0.34f, 0),
+            GrassTuft(kGreen).Scaled(0.7f)};
 }
 
 Shape GrassTuft(Color color) {
@@ -106,13 +109,18 @@ Shape Snowman() {
 
 Shape Cloud(int seed) {
     Shape cloud;
+    constexpr float kRadii[] = {0.45f, 0.95f, 0.68f, 0.4f};
+    constexpr float kPlaces[] = {-1.25f, -0.35f, 0.65f, 1.35f};
     for (int i = 0; i < 4; ++i) {
-        const float radius = (i == 0 || i == 3 ? 0.5f : 0.72f) + 0.3f * Scatter(i, seed);
-        cloud.Add(Sphere(radius, kWhite, 10)
-                      .Scaled(1.1f, 0.85f, 1)
-                      .At(0.8f * i - 1.2f, 0.8f * radius - 0.5f, 0.3f * Scatter(i + 4, seed)));
+        const float radius = kRadii[i] + 0.15f * Scatter(i, seed);
+        cloud.Add(
+            Lathe(
+                {{0, -0.55f}, {0.75f, -0.52f}, {0.97f, -0.25f}, {0.98f, 0.15f}, {0.82f, 0.57f}, {0.48f, 0.88f}, {0, 1}},
+                kWhite, 8)
+                .Scaled(radius)
+                .At(kPlaces[i], 0.55f * radius - 0.6f, 0));
     }
-    return cloud.Graded(Lerp(kWhite, kSky, 0.3f), kWhite);
+    return cloud.Turned(0, seed % 2 * 180, 0).Graded(Lerp(kWhite, kSky, 0.3f), kWhite);
 }
 
 Shape Hill(float radius, float height, Color color) {

@@ -35,7 +35,7 @@ Shape StarPickup() {
 Shape CoinPickup() {
     const Shape side = Lathe({{0.5f, 0}, {0.49f, 0.07f}, {0.41f, 0.08f}, {0.38f, 0.04f}}, kYellow, 16)
                            .Add(Disc(0.39f, kGold, 16).At(0, 0.04f, 0));
-    return {side.Turned(90, 0, 0).Around(2), Star(0.28f, 0.26f, kYellow)};
+    return {side.Turned(90, 0, 0).Around(2), Star(0.4f, 0.3f, kYellow)};
 }
 
 Shape KeyPickup() {
@@ -61,15 +61,15 @@ Shape Trophy() {
 }
 
 Shape Basketball(Color leather, Color seams) {
-    const auto seam = [seams](float radius) { return Torus(radius, 0.016f, seams, 20, 4); };
-    return {Sphere(0.495f, leather, 20), seam(0.487f), seam(0.487f).Turned(0, 0, 90),
+    const auto seam = [seams](float radius) { return Torus(radius, 0.018f, seams, 20, 3); };
+    return {Sphere(0.49f, leather, 20), seam(0.487f), seam(0.487f).Turned(0, 0, 90),
             seam(0.37f).At(0, 0.317f, 0).Turned(0, 0, 90).Paired()};
 }
 
 Shape BeachBall() {
-    return Sphere(0.5f, kWhite).PaintedBy([](Vector3 at) {
+    return Sphere(0.5f, kWhite, 18).PaintedBy([](Vector3 at) {
         const int segment = static_cast<int>((Degrees(std::atan2(at.z, at.x)) + 180) / 60);
-        return segment % 2 == 0 || std::abs(at.y) > 0.44f ? kWhite : Bright(segment / 2);
+        return segment % 2 == 0 || std::abs(at.y) > 0.475f ? kWhite : Bright(segment / 2);
     });
 }
 

@@ -73,7 +73,7 @@ Shape CityBlock(float width, float depth, int storeys, Color walls) {
     const float height = storeys * kStoreyHeight + 0.3f;
     const auto windows = [&](float wall, float distance) {
         const int count = HowManyFit(wall - 0.5f, 1);
-        return Pane(0.55f, 0.68f, Lerp(kCream, kSky, 0.2f))
+        return Pane(0.55f, 0.68f, kSky.Lighter(0.7f))
             .Row(count, {(wall - 0.3f) / count, 0, 0})
             .Row(storeys, {0, kStoreyHeight, 0})
             .At(0, height / 2, -distance / 2 - 0.03f)
@@ -112,10 +112,18 @@ Shape Bunting(Vector3 from, Vector3 to) {
 Shape Spectator(int seed) {
     const Color shirt = Bright(static_cast<int>(Scatter(0, seed) * 100));
     const Color skin = Skin(static_cast<int>(Scatter(1, seed) * 100));
-    const Shape hair = Lathe({{0.285f, 0}, {0.22f, 0.2f}, {0, 0.3f}}, Scatter(2, seed) < 0.5f ? kBrown : shirt, 8);
-    return {Lathe({{0.2f, 0}, {0.26f, 0.25f}, {0.13f, 0.62f}}, shirt, 7), Sphere(0.27f, skin, 8).At(0, 0.8f, 0),
-            hair.Turned(28, 0, 0).At(0, 0.83f, 0.01f),
-            Disc(0.04f, kInk, 6).Scaled(1, 1, 1.4f).Turned(-90, 0, 0).At(0, 0.8f, -0.268f).Turned(0, 22, 0).Paired(),
+    const Shape hair =
+        Lathe({{0.29f, 0}, {0.25f, 0.15f}, {0.14f, 0.26f}, {0, 0.29f}}, Scatter(2, seed) < 0.5f ? kBrown : shirt, 10);
+    return {Lathe({{0.2f, 0}, {0.26f, 0.25f}, {0.13f, 0.62f}}, shirt, 7),
+            Sphere(0.27f, skin, 10).At(0, 0.8f, 0),
+            hair.Turned(32, 0, 0).At(0, 0.81f, 0.01f),
+            Disc(0.045f, kRed.Darker(0.4f), 5)
+                .Scaled(1.2f, 1, 0.7f)
+                .Turned(-90, 0, 0)
+                .At(0, 0, -0.268f)
+                .Turned(-24, 0, 0)
+                .At(0, 0.8f, 0),
+            Disc(0.034f, kInk, 6).Scaled(1, 1, 1.4f).Turned(-90, 0, 0).At(0, 0.8f, -0.268f).Turned(0, 22, 0).Paired(),
             Tube({{0.16f, 0.42f, 0}, {0.4f, 0.7f, -0.05f}}, 0.065f, skin, 3).Paired()};
 }
 
