@@ -5,6 +5,9 @@
 #include "engine/core/world.h"
 #include "engine/math/date_time.h"
 #include "engine/particles/particle_system.h"
+#include "engine/platform/service_callbacks.h"
+#include "engine/platform/settings.h"
+#include "engine/storage/saved_data.h"
 #include "engine/tween/tween.h"
 
 namespace recess {
@@ -17,9 +20,11 @@ void ResetClassWideState() {
 
 }
 
-Runtime::Runtime(SceneInfo scene, RunOptions options) {
+Runtime::Runtime(SceneInfo scene, RunOptions options) : m_SavedData(std::make_unique<SavedData>(options.DataFolder)) {
     ResetClassWideState();
     Journal::Clear();
+    Settings::Apply(options.Settings);
+    CurrentDevices() = std::move(options.Desktop);
     Random() = Generator(options.Seed);
     EffectsRandom() = Generator(~options.Seed);
     World::Current().Scene = std::move(scene);
@@ -29,7 +34,6 @@ Runtime::Runtime(SceneInfo scene, RunOptions options) {
 Runtime::~Runtime() {
     World::Current().SendQuit();
     World::Current().ClearAll();
-    // HOOK platform: save
     ResetClassWideState();
 }
 
@@ -37,7 +41,7 @@ void Runtime::Frame() {
     World& world = World::Current();
     AdvanceClocks();
     Calendar::Advance(1.0 / 60);
-    // HOOK platform: service callbacks
+    RunServiceCallbacks();
 
     world.RunFirstFrames();
 
@@ -60,7 +64,7 @@ void Runtime::Frame() {
     world.DestroyDoomed();
     // Whatever appeared in this frame is set up before it is first drawn.
     world.RunFirstFrames();
-    // HOOK platform: save
+    Save();
 
     if (std::exchange(world.ReloadRequested, false)) {
         LoadScene();
@@ -75,6 +79,13 @@ void Runtime::SetFocus(bool focused) {
 
 bool Runtime::QuitRequested() const {
     return World::Current().QuitRequested;
+}
+
+void Runtime::Save() {
+    m_SavedData->Store().Commit();
+    for (const StoreProblem& problem : m_SavedData->Store().TakeProblems()) {
+        Log::Error(fmt::format("{} ({})", problem.Message, problem.Cause));
+    }
 }
 
 void Runtime::LoadScene() {

@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/scene.h"
 #include "engine/platform/devices.h"
 #include "engine/platform/json_fields.h"
 
 namespace recess {
+
+class SavedData;
 
 struct RunOptions {
     std::uint64_t Seed = 1;
@@ -38,7 +41,9 @@ public:
 
 private:
     void LoadScene();
+    void Save();
 
+    std::unique_ptr<SavedData> m_SavedData;
     double m_LastLoadMilliseconds = 0;
     bool m_Focused = true;
 };

@@ -81,7 +81,7 @@ private:
 class LocalRemoteSettings final : public RemoteSettingsService {
 public:
     void OnUpdated(Callback<> subscriber) override {
-        if (Settings::HasMembers("remote")) PostServiceCallback(subscriber);
+        if (Settings::HasMembers("remote")) subscriber();
     }
 
     bool Has(std::string_view key) const override { return Find(key).has_value(); }

@@ -11,8 +11,8 @@ class RemoteSettingsService {
 public:
     virtual ~RemoteSettingsService() = default;
 
-    /// `OnUpdated({this, &Opponent::ReadLimit})`: called between frames when values have arrived. A subscriber who
-    /// comes after they did is told before the next frame.
+    /// `OnUpdated({this, &Tuned::ReadLimit})`: called whenever values arrive. If there are some already it is called
+    /// at once, since a component made during a frame takes its first frame before the next pause.
     virtual void OnUpdated(Callback<> subscriber) = 0;
     virtual bool Has(std::string_view key) const = 0;
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;

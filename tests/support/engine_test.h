@@ -22,13 +22,13 @@ protected:
     void Play(float seconds);
     /// The faults so far, which then no longer fail the test.
     std::vector<std::string> TakeFaults();
+    /// Quits the run, if there is one.
+    void EndRun();
     void TearDown() override;
 
     std::optional<Runtime> m_Runtime;
 
 private:
-    void EndRun();
-
     std::size_t m_FaultsTaken = 0;
 };
 

@@ -1,0 +1,203 @@
+#include "engine/storage/pref_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/storage/files.h"
+#include "tests/support/engine_test.h"
+
+namespace recess {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+pid_t InAnotherProcess(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) _exit(work() ? 0 : 1);
+    return child;
+}
+
+bool Succeeds(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, 0) == child && status == 0;
+}
+
+/// No file can grow while this exists.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &m_Limit);
+        const rlimit nothing{0, m_Limit.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Limit); }
+
+private:
+    rlimit m_Limit{};
+};
+
+class Store : public Test {
+protected:
+    PrefValues Saved() const { return PrefStore(m_Folder).Values(); }
+
+    void Save(const PrefValues& values) const {
+        PrefStore store(m_Folder);
+        for (const auto& [key, value] : values) store.Set(key, value);
+    }
+
+    /// Makes the process an ordinary user, whom permissions bind.
+    static bool GiveUpPrivileges() {
+        constexpr uid_t kNobody = 65534;
+        return geteuid() != 0 || setuid(kNobody) == 0;
+    }
+
+    void SetUp() override { fs::permissions(m_Temporary.Path(), fs::perms::all); }
+
+    Files::TemporaryFolder m_Temporary;
+    fs::path m_Folder = m_Temporary.Path() / "odd? name#%20";
+    fs::path m_File = m_Folder / PrefStore::kFileName;
+};
+
+TEST_F(Store, KeepsEveryValueWithItsType) {
+    const PrefValues values{{"int", INT_MIN}, {"float", 0.1f}, {"whole float", 2.f},
+                            {"digits", "12"}, {"", ""},        {"'); DROP TABLE prefs; --", std::string("a\0\xff", 3)}};
+    Save(values);
+    EXPECT_EQ(Saved(), values);
+
+    PrefStore(m_Folder).Erase("int");
+    EXPECT_THAT(Saved(), AllOf(SizeIs(5), Not(Contains(Key("int")))));
+    PrefStore(m_Folder).Clear();
+    EXPECT_THAT(Saved(), IsEmpty());
+}
+
+TEST_F(Store, ADamagedFileIsSetAsideUntouched) {
+    PrefValues many;
+    for (int i = 0; i < 500; ++i) many[fmt::format("a rather long key, number {}", i)] = i;
+    Save(many);
+    const std::string sound = *Files::Read(m_File);
+    const std::string scribbled = sound.substr(0, 8192) + std::string(4096, 'x') + sound.substr(12288);
+
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2), scribbled}) {
+        const std::string aside = fmt::format("progress.db.damaged-{}", ++number);
+        ASSERT_FALSE(Files::Write(m_File, damaged));
+        {
+            PrefStore store(m_Folder);
+            EXPECT_THAT(store.Values(), IsEmpty());
+            EXPECT_THAT(store.TakeProblems(), ElementsAre(Field(&StoreProblem::Message, HasSubstr(aside))));
+            store.Set("fresh", number);
+        }
+        EXPECT_TRUE(*Files::Read(m_Folder / aside) == damaged) << aside;
+        EXPECT_EQ(Saved(), (PrefValues{{"fresh", number}}));
+    }
+}
+
+TEST_F(Store, AFullDiskIsReportedOnceAndTheWritesAreRetried) {
+    Save({{"coins", 1}});
+    PrefStore store(m_Folder);
+    {
+        const FullDisk full;
+        store.Set("hat", 1);
+        for (int frame = 1; frame <= 200; ++frame) {
+            store.Set("coins", frame);
+            store.Commit();
+        }
+    }
+    EXPECT_THAT(store.TakeProblems(), SizeIs(1));
+    EXPECT_EQ(Saved(), (PrefValues{{"coins", 1}}));
+
+    for (int frame = 0; frame < 100; ++frame) store.Commit();
+    EXPECT_EQ(Saved(), (PrefValues{{"coins", 200}, {"hat", 1}}));
+}
+
+TEST_F(Store, AReadOnlyFolderStillGivesItsProgress) {
+    Save({{"coins", 7}});
+    fs::permissions(m_Folder, fs::perms(0555));
+    EXPECT_TRUE(Succeeds(InAnotherProcess([&] {
+        if (!GiveUpPrivileges()) return false;
+        PrefStore store(m_Folder);
+        store.Set("hat", 1);
+        store.Commit();
+        return store.Values() == PrefValues{{"coins", 7}, {"hat", 1}} && store.TakeProblems().size() == 1;
+    })));
+    fs::permissions(m_Folder, fs::perms::all);
+}
+
+TEST_F(Store, ProgressThatCouldNotBeReadIsNotOverwritten) {
+    EXPECT_TRUE(Succeeds(InAnotherProcess([&] {
+        if (!GiveUpPrivileges()) return false;
+        Save({{"coins", 5000}});
+        fs::permissions(m_File, fs::perms::none);
+        PrefStore store(m_Folder);
+        fs::permissions(m_File, fs::perms::all);
+        store.Set("coins", 1);
+        store.Commit();
+        return store.TakeProblems().size() == 1;
+    })));
+    EXPECT_EQ(Saved(), (PrefValues{{"coins", 5000}}));
+}
+
+TEST_F(Store, TwoProcessesKeepEachOthersKeys) {
+    const auto countTo300 = [&](const char* key) {
+        PrefStore store(m_Folder);
+        for (int i = 1; i <= 300; ++i) {
+            store.Set(key, i);
+            store.Commit();
+        }
+        return store.TakeProblems().empty();
+    };
+    const pid_t first = InAnotherProcess([&] { return countTo300("first"); });
+    const pid_t second = InAnotherProcess([&] { return countTo300("second"); });
+    EXPECT_TRUE(Succeeds(first));
+    EXPECT_TRUE(Succeeds(second));
+    EXPECT_EQ(Saved(), (PrefValues{{"first", 300}, {"second", 300}}));
+}
+
+TEST_F(Store, AKilledProcessLeavesWholePurchases) {
+    Save({{"coins", 0}, {"hats", 0}});
+    int hats = 0;
+    for (int round = 0; round < 10 || hats == 0; ++round) {
+        const pid_t buyer = InAnotherProcess([&] {
+            PrefStore store(m_Folder);
+            for (int bought = hats + 1;; ++bought) {
+                store.Set("coins", -10 * bought);
+                store.Set("hats", bought);
+                store.Commit();
+            }
+            return false;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 + 2 * round));
+        kill(buyer, SIGKILL);
+        waitpid(buyer, nullptr, 0);
+
+        const PrefValues saved = Saved();
+        ASSERT_GE(std::get<int>(saved.at("hats")), hats);
+        hats = std::get<int>(saved.at("hats"));
+        ASSERT_EQ(std::get<int>(saved.at("coins")), -10 * hats);
+    }
+}
+
+TEST_F(Store, AFileIsReplacedWholeOrNotAtAll) {
+    const fs::path file = m_Folder / "record";
+    ASSERT_FALSE(Files::Write(file, "first"));
+    const bool failed = [&] {
+        const FullDisk full;
+        return Files::Write(file, "second").has_value();
+    }();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(*Files::Read(file), "first");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), {}), 1);
+
+    for (const fs::path& unreadable : {m_Folder / "missing", m_Folder, fs::path("/dev/zero")}) {
+        EXPECT_THAT(Files::Read(unreadable).Error(), HasSubstr(unreadable.string()));
+    }
+}
+
+}
+}
