@@ -3,12 +3,15 @@
 #include "engine/animation/animator.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/input/input_feed.h"
 #include "engine/math/date_time.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/service_callbacks.h"
 #include "engine/platform/settings.h"
 #include "engine/storage/saved_data.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_routing.h"
 
 namespace recess {
 namespace {
@@ -51,7 +54,8 @@ void Runtime::Frame() {
         ResumeSequences(/*afterPhysicsStep=*/true);
     }
 
-    // HOOK ui: input
+    InputFeed::BeginFrame();
+    RoutePointers();
 
     world.RunFrameSteps();
     RunDelayedCalls();
@@ -70,11 +74,13 @@ void Runtime::Frame() {
         LoadScene();
         world.RunFirstFrames();
     }
-    // HOOK ui: layout
+    Canvas::LayOutAll();
 }
 
 void Runtime::SetFocus(bool focused) {
-    if (std::exchange(m_Focused, focused) != focused) World::Current().SendFocus(focused);
+    if (std::exchange(m_Focused, focused) == focused) return;
+    if (!focused) InputFeed::ReleaseAll();
+    World::Current().SendFocus(focused);
 }
 
 bool Runtime::QuitRequested() const {
