@@ -1,0 +1,47 @@
+#include "engine/render/capture.h"
+
+#include <stb/stb_image_write.h>
+
+#include <fstream>
+
+#include "engine/core/run_scoped.h"
+#include "engine/input/screen.h"
+
+namespace recess {
+namespace {
+
+constexpr int kChannels = 4;
+
+RunScoped<std::optional<CaptureRequest>> g_Request;
+
+}
+
+Color Screenshot::At(float x, float y) const {
+    if (Pixels.empty()) return kClear;
+    const float scale = Width / Screen::kWidth;
+    const int column = Clamp(FloorToInt(x * scale), 0, Width - 1), row = Clamp(FloorToInt(y * scale), 0, Height - 1);
+    const std::uint8_t* pixel = &Pixels[(static_cast<std::size_t>(row) * Width + column) * kChannels];
+    return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
+}
+
+bool Screenshot::SavePng(const std::filesystem::path& file) const {
+    if (Pixels.empty()) return false;
+    std::ofstream out(file, std::ios::binary);
+    const auto write = [](void* stream, void* bytes, int count) {
+        static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
+    };
+    stbi_flip_vertically_on_write(1);
+    const bool encoded = stbi_write_png_to_func(write, &out, Width, Height, kChannels, Pixels.data(), Width * kChannels);
+    out.close();
+    return encoded && out.good();
+}
+
+void RequestCapture(CaptureRequest request) {
+    *g_Request = std::move(request);
+}
+
+std::optional<CaptureRequest> TakeCaptureRequest() {
+    return std::exchange(*g_Request, std::nullopt);
+}
+
+}

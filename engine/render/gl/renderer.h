@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/layer.h"
+#include "engine/render/batches.h"
+#include "engine/render/capture.h"
+#include "engine/render/gl/programs.h"
+
+namespace recess {
+
+class Camera;
+class Drawable;
+enum class DrawStage;
+
+namespace gl {
+
+/// Draws the running scene with the OpenGL ES 3.0 context that is current when it is made.
+class Renderer {
+public:
+    Renderer();
+
+    /// Draws the game screen into a picture of that many pixels. The card may still be at work when this returns.
+    DrawStats Draw(glm::ivec2 size);
+    /// Shows the last picture in part of the window, and bars around it.
+    void Present(glm::ivec2 corner, glm::ivec2 size);
+    Screenshot Read() const;
+
+    /// Whether the processor does the card's work, so that every pixel is dear.
+    bool IsSoftware() const { return m_Software; }
+
+private:
+    void Resize(glm::ivec2 size);
+    void Collect(const Viewpoint& view, DrawStage stage, LayerMask layers);
+    void DrawCamera(const Camera& camera);
+    void DrawOverlay();
+    void DrawShadowMap();
+    void DrawSky();
+    void Blur(float radius);
+    void Upload(const SceneUniforms& uniforms);
+    void DrawCalls(std::span<const Batch> calls);
+    void Clip(const std::optional<ClipRegion>& region) const;
+    void FillPicture();
+
+    bool m_Software;
+    Programs m_Programs;
+    TextureCache m_Textures;
+    Stream m_Surfaces;
+    Stream m_Brushes;
+    Name m_NoVertices{Name::Kind::VertexArray};
+    Target m_Canvas;
+    Target m_Picture;
+    Target m_ShadowMap;
+    std::array<Target, 2> m_Blurred;
+
+    std::vector<Drawable*> m_Drawables;
+    DrawList m_List;
+    Batches m_Batches;
+    DrawStats m_Stats;
+};
+
+}
+
+}

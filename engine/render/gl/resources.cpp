@@ -1,0 +1,180 @@
+#include "engine/render/gl/resources.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace recess::gl {
+namespace {
+
+Name NewTexture(GLenum format, glm::ivec2 size, int levels = 1) {
+    Name texture(Name::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+Name AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+    Name buffer(Name::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+Target NewTarget(glm::ivec2 size) {
+    Target target{.Size = size, .Framebuffer = Name(Name::Kind::Framebuffer)};
+    target.Bind();
+    return target;
+}
+
+/// Sends the rows from the first to the last that changed after a revision, or all of them.
+void SendRows(Texture& texture, std::optional<std::uint64_t> changedAfter) {
+    const auto isStale = [&](int row) { return !changedAfter || texture.RowRevision(row) > *changedAfter; };
+    int first = 0, end = texture.Height();
+    while (first < end && !isStale(first)) ++first;
+    while (first < end && !isStale(end - 1)) --end;
+
+    const auto rowBytes = static_cast<std::size_t>(texture.Width() * texture.BytesPerPixel());
+    const auto rows = texture.Pixels().subspan(first * rowBytes, (end - first) * rowBytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (texture.PixelFormat() == Texture::Format::DistanceField) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RED, GL_UNSIGNED_BYTE, rows.data());
+        return;
+    }
+    // Filtering straight alpha would bleed the colour of invisible pixels into the edges.
+    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
+    for (std::size_t i = 0; i < rows.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            premultiplied[channel] = static_cast<std::uint8_t>((rows[channel] * rows[i + 3] + 127) / 255);
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}
+
+Name::Name(Kind kind) : m_Kind(kind) {
+    switch (kind) {
+        case Kind::Buffer: glGenBuffers(1, &m_Id); break;
+        case Kind::VertexArray: glGenVertexArrays(1, &m_Id); break;
+        case Kind::Texture: glGenTextures(1, &m_Id); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &m_Id); break;
+        case Kind::Framebuffer: glGenFramebuffers(1, &m_Id); break;
+        case Kind::Program: m_Id = glCreateProgram(); break;
+    }
+}
+
+Name& Name::operator=(Name&& other) noexcept {
+    std::swap(m_Kind, other.m_Kind);
+    std::swap(m_Id, other.m_Id);
+    return *this;
+}
+
+Name::~Name() {
+    if (m_Id == 0) return;
+    switch (m_Kind) {
+        case Kind::Buffer: glDeleteBuffers(1, &m_Id); break;
+        case Kind::VertexArray: glDeleteVertexArrays(1, &m_Id); break;
+        case Kind::Texture: glDeleteTextures(1, &m_Id); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &m_Id); break;
+        case Kind::Framebuffer: glDeleteFramebuffers(1, &m_Id); break;
+        case Kind::Program: glDeleteProgram(m_Id); break;
+    }
+}
+
+Target Target::Picture(glm::ivec2 size) {
+    Target target = NewTarget(size);
+    target.Contents = NewTexture(GL_RGBA8, size);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.Contents, 0);
+    return target;
+}
+
+Target Target::Multisampled(glm::ivec2 size, int samples) {
+    Target target = NewTarget(size);
+    target.Contents = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    target.Depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    return target;
+}
+
+Target Target::ShadowMap(int side) {
+    Target target = NewTarget({side, side});
+    target.Depth = NewTexture(GL_DEPTH_COMPONENT16, target.Size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.Depth, 0);
+    return target;
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+    glViewport(0, 0, Size.x, Size.y);
+}
+
+void Target::CopyTo(unsigned framebuffer, glm::ivec2 corner, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, Size.x, Size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
+                      GL_COLOR_BUFFER_BIT, size == Size ? GL_NEAREST : GL_LINEAR);
+}
+
+Stream::Stream(std::size_t stride, std::initializer_list<Attribute> attributes) {
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_Indices);
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, attribute.Components, attribute.IsBytes ? GL_UNSIGNED_BYTE : GL_FLOAT,
+                              attribute.IsBytes, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(attribute.Offset));
+    }
+}
+
+void Stream::Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    glBindVertexArray(m_Layout);
+    glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+}
+
+void Stream::Draw(std::size_t firstIndex, std::size_t indexCount) const {
+    glBindVertexArray(m_Layout);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+void TextureCache::Bind(const TexturePtr& texture, int unit) {
+    texture->Pixels();
+    const auto [entry, isNew] = m_Copies.try_emplace(texture);
+    Copy& copy = entry->second;
+    BindTexture(copy.Id, unit);
+    if (isNew) {
+        const glm::ivec2 size(texture->Width(), texture->Height());
+        const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+        const bool isField = texture->PixelFormat() == Texture::Format::DistanceField;
+        copy.Id = isField ? NewTexture(GL_R8, size) : NewTexture(GL_RGBA8, size, levels);
+    }
+    if (isNew || copy.Revision != texture->Revision()) {
+        SendRows(*texture, isNew ? std::nullopt : std::optional(copy.Revision));
+        copy.Revision = texture->Revision();
+    }
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, texture->Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(m_Copies, [](const auto& entry) { return entry.first.expired(); });
+}
+
+void BindTexture(unsigned texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+}
