@@ -1,0 +1,146 @@
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include "engine/core/journal.h"
+#include "engine/input/input_feed.h"
+#include "engine/input/screen.h"
+#include "engine/platform/window_input.h"
+#include "engine/render/gl/renderer.h"
+
+namespace recess {
+namespace {
+
+constexpr int kSmallestSide = 64;
+constexpr int kUsualHeight = 960;
+constexpr float kMostOfDesktop = 0.9f;
+/// A software driver draws no wider than this and the picture is stretched, so that a large window stays playable.
+constexpr float kWidestSoftwarePicture = 640;
+constexpr int kHiddenWaitMilliseconds = 500;
+
+using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+using ContextHandle = std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)>;
+
+/// SDL's video, for as long as this lasts.
+struct Video {
+    Video() {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Without a display SDL falls back on a driver that shows nothing.
+        HasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+    }
+    ~Video() { SDL_Quit(); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    bool HasDisplay;
+};
+
+glm::ivec2 UsualSize() {
+    SDL_Rect desktop{};
+    const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+    const int height = known ? std::min(kUsualHeight, FloorToInt(desktop.h * kMostOfDesktop)) : kUsualHeight;
+    return {RoundToInt(height * Screen::kWidth / Screen::kBaseHeight), height};
+}
+
+class SdlWindow final : public Window {
+public:
+    /// Answers what went wrong, if anything.
+    std::optional<std::string> Start(const std::string& title, std::optional<glm::ivec2> wantedSize) {
+        if (!m_Video.HasDisplay) return "there is no display to open a window on";
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        const glm::ivec2 size = wantedSize.value_or(UsualSize());
+        m_Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (m_Window) m_Context.reset(SDL_GL_CreateContext(m_Window.get()));
+        if (!m_Context) return fmt::format("the game needs OpenGL ES 3.0, which this display lacks ({})", SDL_GetError());
+
+        SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
+        SDL_GL_SetSwapInterval(1);
+        SDL_StopTextInput();
+        m_Renderer.emplace();
+        FitScreen();
+        return std::nullopt;
+    }
+
+    void ReadEvents() override {
+        if (InputFeed::IsKeyboardCaptured() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+            InputFeed::IsKeyboardCaptured() ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        if (IsHidden()) SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) m_Closed = true;
+            if (event.type == SDL_WINDOWEVENT) Follow(event.window);
+            m_Input.Feed(event, m_Size);
+        }
+    }
+
+    void Draw() override {
+        glm::ivec2 pixels;
+        SDL_GL_GetDrawableSize(m_Window.get(), &pixels.x, &pixels.y);
+        const Rect area = Screen::AreaInWindow(pixels);
+        if (const auto request = TakeCaptureRequest()) Capture(*request, area.Size());
+        const float scale = m_Renderer->IsSoftware() ? std::min(1.f, kWidestSoftwarePicture / area.Width()) : 1;
+        m_Renderer->Draw(glm::round(area.Size() * scale));
+        m_Renderer->Present(area.Min, area.Size());
+        SDL_GL_SwapWindow(m_Window.get());
+    }
+
+    bool IsClosed() const override { return m_Closed; }
+    bool IsHidden() const override {
+        return SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+    }
+    bool HasFocus() const override { return m_Focused && !IsHidden(); }
+
+private:
+    void Follow(const SDL_WindowEvent& event) {
+        switch (event.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreen(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: m_Focused = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: m_Focused = false; [[fallthrough]];
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_MINIMIZED: m_Input.ReleaseAll(); break;
+            default: break;
+        }
+    }
+
+    void FitScreen() {
+        SDL_GetWindowSize(m_Window.get(), &m_Size.x, &m_Size.y);
+        Screen::FitWindow(m_Size.x, m_Size.y);
+    }
+
+    void Capture(const CaptureRequest& request, glm::ivec2 shownSize) {
+        constexpr int kLargestFactor = 4;
+        m_Renderer->Draw(shownSize * Clamp(request.SizeFactor, 1, kLargestFactor));
+        if (!m_Renderer->Read().SavePng(request.File)) {
+            Log::Error(fmt::format("Cannot save the screenshot {}", request.File.string()));
+        }
+    }
+
+    Video m_Video;
+    WindowHandle m_Window{nullptr, SDL_DestroyWindow};
+    ContextHandle m_Context{nullptr, SDL_GL_DeleteContext};
+    std::optional<gl::Renderer> m_Renderer;
+    WindowInput m_Input;
+    glm::ivec2 m_Size{0};
+    bool m_Focused = true;
+    bool m_Closed = false;
+};
+
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<glm::ivec2> size, std::string& error) {
+    auto window = std::make_unique<SdlWindow>();
+    const auto problem = window->Start(title, size);
+    if (!problem) return window;
+    error = *problem;
+    return nullptr;
+}
+
+}
