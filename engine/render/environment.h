@@ -26,7 +26,7 @@ struct Environment {
     float ShadowDistance = 60;
 
     /// The sky runs from the camera's background colour at the top of the screen down to this one; unset, to a pale
-    /// shade of the background. Far things fade into the sky behind them.
+    /// shade of the background. Far things fade through that colour into the sky behind them.
     std::optional<Color> FogColor;
     bool Fog = true;
     /// The distances ahead of the camera where fading begins and where it is complete.

@@ -131,7 +131,7 @@ void Renderer::Resize(glm::ivec2 size) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     size = glm::clamp(size, 1, largest);
     if (size == m_Picture.Size) return;
-    m_Canvas = Target::Multisampled(size, getenv("NOAA") ? 0 : kSamples);
+    m_Canvas = Target::Multisampled(size, kSamples);
     m_Picture = Target::Picture(size);
     for (Target& target : m_Blurred) target = Target::Picture({kBlurWidth, Clamp(kBlurWidth * size.y / size.x, 1, largest)});
 }
@@ -151,7 +151,7 @@ void Renderer::DrawCamera(const Camera& camera) {
     const Viewpoint view = camera.View();
     Collect(view, DrawStage::World, camera.CullingMask);
     const ShadowRequest shadows{SunDirection(air), air.ShadowDistance, m_ShadowMap.Size.x};
-    const bool wantsShadows = air.ShadowStrength > 0 && air.ShadowDistance > 0 && !getenv("NOSH");
+    const bool wantsShadows = air.ShadowStrength > 0 && air.ShadowDistance > 0;
     m_Batches.BuildWorld(m_List, wantsShadows ? std::optional(shadows) : std::nullopt);
 
     SceneUniforms uniforms = UniformsFor(view, air, camera.BackgroundColor, m_Canvas.Size.y);

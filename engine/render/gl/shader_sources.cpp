@@ -21,9 +21,10 @@ vec3 SkyHere() {
 }
 
 vec4 Finish(vec4 color, float fog, float additive) {
-    fog = smoothstep(0.0, 1.0, fog);
+    // Far things pale into the haze first, and only then melt into the sky behind them.
+    vec3 air = mix(uSkyBottom.rgb, SkyHere(), smoothstep(0.3, 1.0, fog));
     float covers = color.a * (1.0 - additive);
-    color = vec4(mix(color.rgb, SkyHere() * covers, fog), covers);
+    color = vec4(mix(color.rgb, air * covers, smoothstep(0.0, 0.75, fog)), covers);
 #if ROUND_CLIP
     vec2 outside = abs(gl_FragCoord.xy - uClipBox.xy) - uClipBox.zw + uClipRadius.x;
     color *= clamp(uClipRadius.x + 0.5 - length(max(outside, 0.0)), 0.0, 1.0);
