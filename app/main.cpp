@@ -17,10 +17,11 @@ using Interval = std::chrono::duration<double>;
 
 void PlayUntilClosed(Window& window, Runtime& runtime, AudioOutput& audio) {
     FramePacer pacer;
+    bool wasHidden = false;
     Clock::time_point before = Clock::now();
     for (window.ReadEvents(); !window.IsClosed() && !runtime.QuitRequested(); window.ReadEvents()) {
         runtime.SetFocus(window.HasFocus());
-        audio.SetSuspended(window.IsHidden());
+        if (std::exchange(wasHidden, window.IsHidden()) != window.IsHidden()) audio.SetSuspended(window.IsHidden());
         const Clock::time_point now = Clock::now();
         const Interval passed = now - std::exchange(before, now);
         if (window.IsHidden()) continue;

@@ -91,6 +91,7 @@ void Runtime::Save() {
     m_SavedData->Store().Commit();
     for (const StoreProblem& problem : m_SavedData->Store().TakeProblems()) {
         Log::Error(fmt::format("{} ({})", problem.Message, problem.Cause));
+        m_Notices.push_back(problem.Message);
     }
 }
 

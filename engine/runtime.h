@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/scene.h"
 #include "engine/platform/devices.h"
@@ -36,6 +39,8 @@ public:
     void SetFocus(bool focused);
 
     bool QuitRequested() const;
+    /// What the player should be told since the last call, such as that progress cannot be saved.
+    std::vector<std::string> TakeNotices() { return std::exchange(m_Notices, {}); }
     /// How long the machine took over the last scene load.
     double LastLoadMilliseconds() const { return m_LastLoadMilliseconds; }
 
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<SavedData> m_SavedData;
     double m_LastLoadMilliseconds = 0;
     bool m_Focused = true;
+    std::vector<std::string> m_Notices;
 };
 
 }
