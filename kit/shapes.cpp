@@ -14,6 +14,7 @@ using Paint = std::function<void(Painter&)>;
 constexpr int kLargestRadius = 128;
 /// The pixels between a sliced sprite's borders, which get stretched.
 constexpr int kMiddle = 4;
+constexpr float kLip = 12;
 constexpr Color kNothing = kWhite.WithAlpha(0);
 
 constexpr Color Grey(float level) {
@@ -71,12 +72,17 @@ Sprite Pill() {
 }
 
 Sprite Raised(int radius) {
-    return SlicedBox(radius, 0, [](Painter& painter, const F& box) {
-        const float half = static_cast<float>(painter.Height()) / 2;
-        const float lip = std::min(12.f, half / 3);
-        painter.Fill(box, Grey(0.7f));
-        painter.Fill(box & box.Moved({0, lip}), Ink::Linear({0, kMiddle}, Grey(0.94f), {0, half}, kWhite));
+    static std::map<int, Sprite> sprites;
+    Sprite& sprite = sprites[radius];
+    if (sprite) return sprite;
+    const auto corner = static_cast<float>(Clamp(radius, 1, kLargestRadius));
+    sprite = Sliced({corner, corner + kLip, corner, corner}, [corner](Painter& painter) {
+        const float side = 2 * corner + kMiddle;
+        painter.Fill(F::Box({0, 0}, {side, side + kLip}, corner), Grey(0.7f));
+        painter.Fill(F::Box({0, kLip / 2}, {side, side}, corner),
+                     Ink::Linear({0, kLip}, Grey(0.94f), {0, kLip + corner}, kWhite));
     });
+    return sprite;
 }
 
 Sprite Card() {
@@ -99,7 +105,7 @@ Sprite SpeechBubble() {
     return sprite;
 }
 
-Sprite Ribbon() {
+Sprite Banner() {
     static const Sprite sprite = Sliced({110, 78, 110, 78}, [](Painter& painter) {
         const F end = F::Polygon({{30, 36}, {106, 36}, {84, -19}, {106, -74}, {30, -74}}).Grown(5);
         painter.Fill(end.Mirrored(), Grey(0.78f));

@@ -23,7 +23,7 @@ Sprite SoftShadow();
 /// Sliced: a speech bubble whose tail, 32 high, hangs from its bottom left corner.
 Sprite SpeechBubble();
 /// Sliced sideways: a banner with folded, notched ends, 160 high.
-Sprite Ribbon();
+Sprite Banner();
 
 // The rest are one world unit wide.
 

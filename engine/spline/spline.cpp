@@ -17,13 +17,14 @@ Vector3 SplineSpan::PositionAt(float t) const {
 }
 
 Vector3 SplineSpan::TangentAt(float t) const {
-    // A zero handle stops the curve at its end, so the direction there is read from just inside.
-    constexpr float kInside = 1e-3f;
-    t = Clamp(t, kInside, 1 - kInside);
     const float u = 1 - t;
-    const Vector3 slope =
-        u * u * (StartHandle - Start) + 2 * u * t * (EndHandle - StartHandle) + t * t * (End - EndHandle);
-    return Unit(slope / kInside);
+    const Vector3 middle = EndHandle - StartHandle;
+    // A zero handle stops the curve at its end; there it runs the way of the next control point that lies elsewhere.
+    for (const Vector3& slope :
+         {u * u * (StartHandle - Start) + 2 * u * t * middle + t * t * (End - EndHandle), middle, End - Start}) {
+        if (Unit(slope) != Vector3(0)) return Unit(slope);
+    }
+    return Vector3(0);
 }
 
 Spline& Spline::AddPoint(Vector3 position, Vector3 handle) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/button.h"
+
+// What a player could see and reach, for the driver and for tests.
+namespace recess {
+
+/// The text of every label that shows, tags included, back to front. Empty, transparent, shrunken and off-screen
+/// ones are left out; covered ones are not.
+std::vector<std::string> VisibleLabelTexts();
+
+struct ReachableButton {
+    Ref<Button> Target;
+    std::string Name;
+    /// A screen point at which a tap clicks it: its centre, unless that is covered.
+    Vector2 Position;
+};
+
+/// Every button that a tap would click, back to front.
+std::vector<ReachableButton> ReachableButtons();
+
+}
