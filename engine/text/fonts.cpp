@@ -22,6 +22,16 @@ bool IsInvisible(char32_t code) {
            (code >= 0xfe00 && code <= 0xfe0f) || code == 0xfeff;
 }
 
+/// The icon font keeps its signs under private codes; these common ones may be written as themselves.
+char32_t IconCode(char32_t code) {
+    constexpr std::pair<char32_t, char32_t> kSigns[] = {{U'←', 0xf060}, {U'→', 0xf061}, {U'↑', 0xf062},
+                                                        {U'↓', 0xf063}, {U'★', 0xf005}, {U'✓', 0xf00c}};
+    for (const auto& [sign, icon] : kSigns) {
+        if (code == sign) return icon;
+    }
+    return code;
+}
+
 class Face {
 public:
     Face(FT_Library library, std::string path) : m_Library(library), m_Path(std::move(path)) {}
@@ -132,7 +142,7 @@ struct Fonts::Faces {
     FT_Face LoadOutline(char32_t code) {
         if (IsInvisible(code)) return nullptr;
         if (FT_Face face = Letters.Load(code, FT_LOAD_NO_SCALE)) return face;
-        if (FT_Face face = Icons.Load(code, FT_LOAD_NO_SCALE)) return face;
+        if (FT_Face face = Icons.Load(IconCode(code), FT_LOAD_NO_SCALE)) return face;
         return IsEmoji(code) ? nullptr : Letters.Load(U'?', FT_LOAD_NO_SCALE);
     }
 

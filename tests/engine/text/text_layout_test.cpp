@@ -55,6 +55,13 @@ TEST(TextLayout, ShrinksJustEnoughToFit) {
     EXPECT_GT(block.Glyphs[0].Size, 24) << "the lines should be broken anew for the smaller letters";
 }
 
+TEST(TextLayout, FallsBackOnIconsThenOnAQuestionMark) {
+    EXPECT_EQ(Width("→"), Width("\uf061"));
+    EXPECT_NE(Width("→"), Width("?"));
+    EXPECT_EQ(Width("語"), Width("?"));
+    EXPECT_EQ(Width("\u2764\ufe0f"), Width("🍉"));
+}
+
 TEST(TextLayout, AnyBytesInAnyBoxGiveFinitePlaces) {
     const std::string_view pieces[] = {"<size=", "0>",       "1e38>", "</size>", "<color=", " ",
                                        "\n",     "\xf0\x9f", "🍉",     "W",       "\t"};
