@@ -26,23 +26,23 @@ Scenery SceneryOf(Land land) {
             return {kSand,
                     {GrassTuft(kWood), Rock(kCoral, 1).Scaled(0.6f), Cactus().Scaled(0.4f), GrassTuft(kLime)},
                     {PalmTree(), Cactus(), PalmTree(), Rock(kCoral, 2).Scaled(2.2f), Cactus()},
-                    {Hill(11, 2.5f, kSand.Darker(0.03f)), Mountain(9, 8, kCoral, kOrange, 1)}};
+                    {Hill(11, 2.5f, kSand.Darker(0.03f)), Mountain(8, 6, kCoral, kOrange, 1)}};
         case Land::Snowfield:
-            return {kSnow,
-                    {Rock(kSky.Lighter(0.4f), 1).Scaled(0.6f), SnowyPine().Scaled(0.25f), Rock(kWhite, 2)},
+            return {kSky.Lighter(0.76f),
+                    {Rock(kSky.Lighter(0.4f), 1).Scaled(0.6f), SnowyPine().Scaled(0.25f), Bush(kSnow).Scaled(0.6f)},
                     {SnowyPine(), SnowyPine().Scaled(1.2f), Snowman(), PineTree(kTeal), SnowyPine()},
-                    {Hill(11, 3, kSnow), Mountain(11, 11, Lerp(kBlue, kLilac, 0.6f), kSnow, 2)}};
+                    {Hill(11, 3, kSnow), Mountain(9, 8, Lerp(kBlue, kLilac, 0.6f), kSnow, 2)}};
         case Land::Sweets:
             return {
                 kIcing,
                 {Mushroom(kRed), Dome(0.3f, kYellow, 8), Flower(kWhite), Mushroom(kPurple), Dome(0.3f, kMint, 8)},
                 {RoundTree(kMint, 1), Mushroom(kRed).Scaled(5), RoundTree(kPurple, 2), Balloon(kYellow), Balloon(kSky)},
-                {Hill(10, 4, kLilac), Mountain(8, 9, kPink, kCream, 3)}};
+                {Hill(10, 4, kLilac), Mountain(7, 7, kPink, kCream, 3)}};
         case Land::Town:
             return {kPaving,
                     {Bush(kTeal).Scaled(0.6f), Flower(kYellow), GrassTuft(kTeal)},
                     {StreetLamp(), House(kCream, kRed).Scaled(0.9f), RoundTree(kTeal, 1), RoundTree(kPink, 2),
-                     House(kSky, kIndigo)},
+                     StreetLamp(), RoundTree(kMint, 3), PineTree(kTeal)},
                     {CityBlock(5, 5, 7, kPurple), CityBlock(6, 5, 5, kBlue), CityBlock(4, 4, 9, kPink)}};
         case Land::Meadow: break;
     }
@@ -50,7 +50,7 @@ Scenery SceneryOf(Land land) {
             {Flower(kWhite), GrassTuft(kGreen), Bush(kGreen).Scaled(0.7f), Flower(kPink), GrassTuft(kGreen),
              Flower(kYellow), Rock(kSilver, 1).Scaled(0.5f)},
             {RoundTree(kGreen, 1), PineTree(kTeal), RoundTree(kLime, 2), PineTree(kGreen), RoundTree(kOrange, 3)},
-            {Hill(11, 3.5f, Lerp(kGrass, kGreen, 0.5f)), Mountain(11, 10, kLilac, kSnow, 2)}};
+            {Hill(11, 3.5f, Lerp(kGrass, kGreen, 0.5f)), Mountain(9, 7.5f, kLilac, kSnow, 2)}};
 }
 
 Shape Ground(Land land) {
@@ -66,9 +66,9 @@ Shape Slice(Land land, float clearing, int slice) {
         return Strew(props, {count, clearing + from, clearing + to, slice * step, (slice + 1) * step, 1,
                              slice + static_cast<int>(100 * from)});
     };
-    const int lowCount = std::clamp(RoundToInt(clearing / 2), 4, 8);
-    return {band(scenery.Low, lowCount, 0.5f, 6), band(scenery.Tall, 2, 8, 12), band(scenery.Tall, 2, 14, 22),
-            band(scenery.Distant, 3, 42, 60)};
+    const int lowCount = std::clamp(RoundToInt(clearing / 3), 2, 5);
+    return {band(scenery.Low, lowCount, 0.3f, 2.5f), band(scenery.Low, lowCount, 2.5f, 7), band(scenery.Tall, 2, 8, 12),
+            band(scenery.Tall, 2, 14, 22), band(scenery.Distant, 3, 42, 60)};
 }
 
 }
@@ -89,7 +89,7 @@ Object& Landscape(const Ref<Object>& parent, Land land, float clearingRadius, Ve
     for (int i = 0; i < kSlices; ++i) {
         Model(ground, "Scenery", Shared(Slice, land, clearingRadius, i)).Get<MeshRenderer>().OwnMaterial().Gloss = 0;
     }
-    Clouds(ground, {0, 9, 0}, clearingRadius + 70);
+    Clouds(ground, {0, 11, 0}, clearingRadius + 70);
     return ground;
 }
 

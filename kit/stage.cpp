@@ -25,7 +25,7 @@ Lighting LightingOf(Mood mood) {
         case Mood::Sunset: return FromHex(0xFF8A8A, 0xFFE6A8, 0xFFF3DC, 0xC9B0D4, 0xC49AA0);
         case Mood::Frost: return FromHex(0x7FA8FF, 0xEAF6FF, 0xFAFCFF, 0xAEBEF0, 0xB0B4DC);
         case Mood::Candy: return FromHex(0xB78CFF, 0xFFDDF0, 0xFFF8F8, 0xC6B6EA, 0xC4A0C4);
-        case Mood::Night: return FromHex(0x2B2A7A, 0x9A74DC, 0xE6E6FF, 0x9494DC, 0x8C78BC);
+        case Mood::Night: return FromHex(0x2B2A7A, 0x9A74DC, 0xFFFAF0, 0xA4A2E6, 0xA08CC8);
         case Mood::Day: break;
     }
     return FromHex(0x45B0FF, 0xDAF5FF, 0xFFFBF2, 0xB4BEE6, 0xB4A4B8);
@@ -59,7 +59,7 @@ void SetMood(Camera& camera, Mood mood) {
 
 void AimSun(const Camera& camera) {
     const Vector3 right = Unit(ProjectOnPlane(camera.Owner().Right(), kUp));
-    Environment::Current().SunDirection = Unit(0.38f * right + 0.8f * kDown + 0.48f * Cross(right, kUp));
+    Environment::Current().SunDirection = Unit(0.3f * right + 0.86f * kDown + 0.42f * Cross(right, kUp));
 }
 
 Object& Clouds(const Ref<Object>& parent, Vector3 centre, float distance) {
@@ -72,7 +72,9 @@ Object& Clouds(const Ref<Object>& parent, Vector3 centre, float distance) {
         const float height = 0.1f * (i % 2) + 0.1f * Scatter(i, 2);
         Object& cloud = Unlit(sky, "Cloud", Shared(Cloud, i % kVariants), yaw * Vector3(0, height, 1) * distance);
         cloud.SetLocalRotation(yaw).SetLocalScale(distance * (0.028f + 0.018f * Scatter(i, 3)));
-        cloud.Get<MeshRenderer>().OwnMaterial().Fogged = false;
+        Material& look = cloud.Get<MeshRenderer>().OwnMaterial();
+        look.Fogged = false;
+        look.Tint = Environment::Current().FogColor.value_or(kWhite).Lighter(0.55f);
     }
     return sky;
 }

@@ -16,6 +16,7 @@ void SetMood(Camera& camera, Mood mood);
 void AimSun(const Camera& camera);
 
 /// Clouds all around `centre`, at about `distance` from it and up to a fifth of that above it.
+/// They take on the mood that is set at the time.
 Object& Clouds(const Ref<Object>& parent, Vector3 centre, float distance);
 
 }

@@ -26,7 +26,7 @@ Shape BaseballCap() {
 }
 
 Shape BobbleHat() {
-    const auto stripes = [](Vector3 at) { return at.y > 0.18f && at.y < 0.31f ? kWhite : kTeal; };
+    const auto stripes = [](Vector3 at) { return at.y > 0.15f && at.y < 0.27f ? kWhite : kTeal; };
     return {Skullcap(kTeal, 0.38f).PaintedBy(stripes), Band(kWhite, 0.07f).At(0, 0.02f, 0),
             Sphere(0.12f, kCoral, 8).At(0, 0.46f, 0)};
 }

@@ -130,9 +130,9 @@ Shape Hill(float radius, float height, Color color) {
 }
 
 Shape Mountain(float radius, float height, Color rock, Color peak, int seed) {
-    return Lathe({{1, -0.1f}, {0.62f, 0.35f}, {0.3f, 0.68f}, {0, 1}}, rock, 8)
-        .PaintedBy([&](Vector3 at) { return at.y > 0.5f ? peak : rock; })
-        .Roughened(0.06f, seed)
+    return Lathe({{1, -0.1f}, {0.62f, 0.35f}, {0.42f, 0.56f}, {0.24f, 0.78f}, {0, 1}}, rock, 8)
+        .PaintedBy([&](Vector3 at) { return at.y > 0.66f ? peak : rock; })
+        .Roughened(0.045f, seed)
         .Scaled(radius, height, radius);
 }
 

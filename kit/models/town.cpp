@@ -114,7 +114,8 @@ Shape Spectator(int seed) {
     const Color skin = Skin(static_cast<int>(Scatter(1, seed) * 100));
     const Shape hair =
         Lathe({{0.29f, 0}, {0.25f, 0.15f}, {0.14f, 0.26f}, {0, 0.29f}}, Scatter(2, seed) < 0.5f ? kBrown : shirt, 10);
-    return {Lathe({{0.2f, 0}, {0.26f, 0.25f}, {0.13f, 0.62f}}, shirt, 7),
+    return {Lathe({{0.08f, 0}, {0.1f, 0.22f}}, kIndigo, 4).At(0.1f, 0, 0).Paired(),
+            Lathe({{0.22f, 0.2f}, {0.23f, 0.4f}, {0.13f, 0.62f}}, shirt, 7),
             Sphere(0.27f, skin, 10).At(0, 0.8f, 0),
             hair.Turned(32, 0, 0).At(0, 0.81f, 0.01f),
             Disc(0.045f, kRed.Darker(0.4f), 5)
@@ -124,7 +125,7 @@ Shape Spectator(int seed) {
                 .Turned(-24, 0, 0)
                 .At(0, 0.8f, 0),
             Disc(0.034f, kInk, 6).Scaled(1, 1, 1.4f).Turned(-90, 0, 0).At(0, 0.8f, -0.268f).Turned(0, 22, 0).Paired(),
-            Tube({{0.16f, 0.42f, 0}, {0.4f, 0.7f, -0.05f}}, 0.065f, skin, 3).Paired()};
+            Tube({{0.16f, 0.45f, 0}, {0.38f, 0.66f, -0.05f}}, 0.065f, shirt, 4).Paired()};
 }
 
 }

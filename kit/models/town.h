@@ -23,7 +23,7 @@ Shape Parasol(Color stripes);
 Shape Balloon(Color color);
 /// A string of coloured flags that sags between two points.
 Shape Bunting(Vector3 from, Vector3 to);
-/// A plain onlooker for crowds, 1.1 high and about 200 triangles.
+/// A plain onlooker for crowds, 1.1 high and about 250 triangles.
 Shape Spectator(int seed);
 
 }
