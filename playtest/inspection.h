@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/vector.h"
+#include "engine/ui/queries.h"
+
+namespace recess {
+
+/// The names of the panels that show, such as "TITLE_SCREEN".
+std::vector<std::string> ShownPanels();
+bool IsPanelShown(std::string_view name);
+
+/// Every interface text and 3D text that shows, tags included.
+std::vector<std::string> VisibleTexts();
+
+/// Where a tap would reach the button of that name.
+std::optional<Vector2> FindButton(std::string_view name);
+
+/// A digest of all transforms, velocities, visible texts, stored keys and the generator.
+std::uint64_t StateHash();
+
+}
