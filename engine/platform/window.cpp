@@ -16,6 +16,9 @@ constexpr int kUsualHeight = 960;
 constexpr float kMostOfDesktop = 0.9f;
 /// A software driver draws no wider than this and the picture is stretched, so that a large window stays playable.
 constexpr float kWidestSoftwarePicture = 640;
+/// When slow pictures outnumber the others by this many, a software driver is spared the finer touches.
+constexpr int kSlowPicturesBorne = 30;
+constexpr Uint64 kSlowPictureMilliseconds = 55;
 constexpr int kHiddenWaitMilliseconds = 500;
 
 using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
@@ -87,9 +90,11 @@ public:
         const Rect area = Screen::AreaInWindow(pixels);
         if (const auto request = TakeCaptureRequest()) Capture(*request, area.Size());
         const float scale = m_Renderer->IsSoftware() ? std::min(1.f, kWidestSoftwarePicture / area.Width()) : 1;
+        const Uint64 began = SDL_GetTicks64();
         m_Renderer->Draw(glm::round(area.Size() * scale));
         m_Renderer->Present(area.Min, area.Size());
         SDL_GL_SwapWindow(m_Window.get());
+        if (m_Renderer->IsSoftware()) WatchSpeed(SDL_GetTicks64() - began);
     }
 
     bool IsClosed() const override { return m_Closed; }
@@ -108,6 +113,14 @@ private:
             case SDL_WINDOWEVENT_MINIMIZED: m_Input.ReleaseAll(); break;
             default: break;
         }
+    }
+
+    void WatchSpeed(Uint64 milliseconds) {
+        if (m_SlowPictures == kSlowPicturesBorne) return;
+        m_SlowPictures = std::max(0, m_SlowPictures + (milliseconds > kSlowPictureMilliseconds ? 1 : -1));
+        if (m_SlowPictures < kSlowPicturesBorne) return;
+        Log::Info("Drawing is slow, so edges are no longer smoothed");
+        m_Renderer->DrawRoughly();
     }
 
     void FitScreen() {
@@ -129,6 +142,7 @@ private:
     std::optional<gl::Renderer> m_Renderer;
     WindowInput m_Input;
     glm::ivec2 m_Size{0};
+    int m_SlowPictures = 0;
     bool m_Focused = true;
     bool m_Closed = false;
 };

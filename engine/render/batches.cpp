@@ -125,25 +125,31 @@ void Batches::AddSolid(const Solid& solid, Batch::State state, bool casts) {
         Triangles += static_cast<int>(draw.Shape->TriangleCount());
     }
 
-    // Faces are culled here and not by the driver, since a software driver spends most of its time on each triangle.
-    const std::vector<std::uint32_t>& source = draw.Shape->Indices;
-    const std::size_t second = Mirrors(draw.Placement) ? 2 : 1, before = Indices.size();
-    const bool bothSides = draw.Look.DoubleSided;
-    for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
-        if (std::max({source[i], source[i + 1], source[i + 2]}) >= draw.Shape->Vertices.size()) continue;
-        const std::array corners{base + source[i], base + source[i + second], base + source[i + 3 - second]};
-        const Vector3 a = SurfaceVertices[corners[0]].Position;
-        const Vector3 front = Cross(SurfaceVertices[corners[1]].Position - a, SurfaceVertices[corners[2]].Position - a);
-        const Vector3 gaze = m_View.Orthographic ? m_View.Forward : a - m_View.Position;
-        if (solid.InView && (bothSides || Dot(front, gaze) < 0)) {
-            for (std::uint32_t corner : corners) Indices.push_back(corner);
-        }
-        // The sides turned from the sun cast the shadow, so no lit side can shade itself.
-        if (casts && (bothSides || Dot(front, Shadows->SunDirection) > 0)) {
-            for (std::uint32_t corner : corners) ShadowIndices.push_back(corner);
-        }
-    }
+    const std::size_t before = Indices.size();
+    AddFaces(draw, base, solid.InView, casts);
     if (solid.InView) Calls.back().IndexCount += Indices.size() - before;
+}
+
+// Faces are culled here and not by the driver, since a software driver spends much of its time on each triangle.
+void Batches::AddFaces(const DrawList::MeshDraw& draw, std::uint32_t base, bool shows, bool casts) {
+    const std::vector<std::uint32_t>& source = draw.Shape->Indices;
+    const auto count = static_cast<std::uint32_t>(draw.Shape->Vertices.size());
+    const float handedness = Mirrors(draw.Placement) ? -1.f : 1.f;
+    const bool bothSides = draw.Look.DoubleSided;
+    const SurfaceVertex* placed = SurfaceVertices.data() + base;
+    for (std::size_t i = 0; i + 2 < source.size(); i += 3) {
+        const std::uint32_t a = source[i], b = source[i + 1], c = source[i + 2];
+        if (std::max({a, b, c}) >= count) continue;
+        const auto addTo = [&](std::vector<std::uint32_t>& indices, std::uint32_t first) {
+            for (std::uint32_t corner : {a, b, c}) indices.push_back(first + corner);
+        };
+        const Vector3 origin = placed[a].Position;
+        const Vector3 front = Cross(placed[b].Position - origin, placed[c].Position - origin) * handedness;
+        const bool facesEye = Dot(front, m_View.Orthographic ? m_View.Forward : origin - m_View.Position) < 0;
+        if (shows && (facesEye || bothSides)) addTo(Indices, facesEye ? base : base + count);
+        // The sides turned from the sun cast the shadow, so no lit side can shade itself.
+        if (casts && (bothSides || Dot(front, Shadows->SunDirection) > 0)) addTo(ShadowIndices, base);
+    }
 }
 
 void Batches::AddSurfaceVertices(const DrawList::MeshDraw& draw) {
@@ -158,6 +164,13 @@ void Batches::AddSurfaceVertices(const DrawList::MeshDraw& draw) {
         SurfaceVertices.push_back({Vector3(draw.Placement * Vector4(vertex.Position, 1)), turnNormal * vertex.Normal,
                                    vertex.Uv * look.TextureScale + look.TextureOffset,
                                    ToBytes(opaque ? tint.WithAlpha(1) : tint), emission, traits});
+    }
+    if (!look.DoubleSided) return;
+    const std::size_t end = SurfaceVertices.size();
+    for (std::size_t i = end - draw.Shape->Vertices.size(); i < end; ++i) {
+        SurfaceVertex back = SurfaceVertices[i];
+        back.Normal = -back.Normal;
+        SurfaceVertices.push_back(back);
     }
 }
 

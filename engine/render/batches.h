@@ -98,7 +98,9 @@ private:
     Solid Measure(const DrawList::Command& command);
     std::optional<ShadowFrame> FitShadows(const ShadowRequest& request) const;
     void AddSolid(const Solid& solid, Batch::State state, bool casts);
+    /// A double-sided mesh adds its vertices twice, the second time turned about.
     void AddSurfaceVertices(const DrawList::MeshDraw& draw);
+    void AddFaces(const DrawList::MeshDraw& draw, std::uint32_t base, bool shows, bool casts);
     void AddBrushes(const DrawList& list, const DrawList::Command& command, bool inWorld);
     /// Makes the last call one that takes this state and texture, and answers the texture's slot, or -1 for none.
     int Join(const Batch::State& state, const TexturePtr& texture);

@@ -18,10 +18,15 @@ void DrawList::Reset(const Viewpoint& view) {
     m_Commands.clear();
     m_Vertices.clear();
     m_Indices.clear();
+    StartGroup(0, view.Position);
+}
+
+void DrawList::AddDrawable(Drawable& drawable) {
+    StartGroup(drawable.SortingOrder, drawable.Stage() == DrawStage::World ? drawable.Owner().Position() : Vector3(0));
+    Guard(&drawable, "draw", [&] { drawable.Draw(*this); });
     m_Clips.clear();
     m_TreePlacement = Matrix(1);
     m_TreeOpacity = 1;
-    StartGroup(0, view.Position);
 }
 
 void DrawList::StartGroup(int sortingOrder, Vector3 position) {

@@ -11,6 +11,7 @@
 
 namespace recess {
 
+class Drawable;
 class Object;
 
 /// A corner of an unlit triangle.
@@ -91,7 +92,9 @@ public:
     /// Where the picture is taken from, for things that face the camera.
     const Viewpoint& View() const { return m_View; }
 
-    /// Groups are drawn by rising order, then far to near, then as they came. Each drawable starts in one of its own.
+    /// Has a drawable emit, in a group of its own. A fault in it is recorded, and leaves no clip behind.
+    void AddDrawable(Drawable& drawable);
+    /// Groups are drawn by rising order, then far to near, then as they came.
     void StartGroup(int sortingOrder, Vector3 position = Vector3(0));
 
     /// The mesh is not copied: it must last until the picture is drawn.

@@ -17,7 +17,7 @@ struct Environment {
     Color SunColor{1, 0.985f, 0.95f};
     float SunIntensity = 1;
     /// What a white surface looks like in the shade when it faces up, and when it faces down.
-    Color SkyLight{0.70f, 0.73f, 0.90f};
+    Color SkyLight{0.73f, 0.72f, 0.94f};
     Color GroundLight{0.66f, 0.58f, 0.70f};
 
     /// From 0, for no cast shadows, to 1.

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kHeader = R"(#version 300 es
 #define TEXTURES {}
-#define SHADOWED {:d}
+#define SHADOW_READS {}
 #define ROUND_CLIP {:d}
 precision highp float;
 layout(std140) uniform Scene {{
@@ -40,7 +40,7 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
 
 Name Build(const Variant& variant) {
     Name program(Name::Kind::Program);
-    const std::string header = fmt::format(kHeader, variant.Textures, variant.Shadowed, variant.RoundClip);
+    const std::string header = fmt::format(kHeader, variant.Textures, variant.ShadowReads, variant.RoundClip);
     const ShaderSource shared = SharedSource(), own = SourceOf(variant.Source);
     AttachStage(program, GL_VERTEX_SHADER, fmt::format("{}{}{}", header, shared.Vertex, own.Vertex));
     AttachStage(program, GL_FRAGMENT_SHADER, fmt::format("{}{}{}", header, shared.Fragment, own.Fragment));

@@ -23,7 +23,7 @@ struct SceneUniforms {
     Vector4 SkyBottom{0};
     /// Where fog starts, how fast it thickens, and one over the picture's height.
     Vector4 Fog{0};
-    /// Strength, reach, a map pixel in the world, a map pixel in the map.
+    /// Strength, one over the reach, a map pixel in the world, a map pixel in the map.
     Vector4 Shadow{0};
 };
 
@@ -33,7 +33,8 @@ enum class Shader { Surface, Brush, ShadowCaster, Sky, Blur, Stretch };
 struct Variant {
     Shader Source;
     int Textures = 0;
-    bool Shadowed = false;
+    /// 0 for no shadows, 1 for hard ones, 4 for soft ones.
+    int ShadowReads = 0;
     bool RoundClip = false;
 
     auto operator<=>(const Variant&) const = default;

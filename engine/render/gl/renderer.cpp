@@ -13,8 +13,9 @@ namespace {
 constexpr int kSamples = 4;
 constexpr int kShadowMapSide = 2048;
 constexpr int kSoftwareShadowMapSide = 1024;
-/// The blur works on a picture this wide, whatever the window's size.
-constexpr int kBlurWidth = 180;
+/// What is to be blurred is drawn this wide and then blurred at half that, whatever the window's size.
+constexpr int kDraftWidth = 360;
+constexpr int kBlurWidth = kDraftWidth / 2;
 constexpr Color kBarColor = Color::Hex(0x2d2a55);
 /// Behind a scene that has no camera.
 constexpr Color kBackdrop = Color::Hex(0x6cc4ff);
@@ -44,6 +45,11 @@ void ClearColor(Color color) {
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+Ref<CameraBlur> BlurOf(const Camera& camera) {
+    const auto blur = camera.Owner().Find<CameraBlur>();
+    return blur && blur->IsLive() ? blur : nullptr;
 }
 
 Vector3 SunDirection(const Environment& air) {
@@ -84,7 +90,6 @@ Renderer::Renderer()
                                       {4, true, offsetof(BrushVertex, Outline)},
                                       {4, true, offsetof(BrushVertex, Traits)}}),
       m_ShadowMap(Target::ShadowMap(m_Software ? kSoftwareShadowMapSide : kShadowMapSide)) {
-    glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -97,16 +102,10 @@ DrawStats Renderer::Draw(glm::ivec2 size) {
         ForEachDrawable(*root, [this](Drawable& drawable) { m_Drawables.push_back(&drawable); });
     }
 
-    m_Canvas.Bind();
-    const std::vector<Ref<Camera>> cameras = Camera::All();
-    if (cameras.empty() || !cameras.front()->DrawsSky) ClearColor(kBackdrop);
-    for (const auto& camera : cameras) {
-        DrawCamera(*camera);
-        const auto blur = camera->Owner().Find<CameraBlur>();
-        if (blur && blur->IsLive()) Blur(blur->Radius);
-    }
+    m_Current = nullptr;
+    DrawCameras();
     DrawOverlay();
-    m_Canvas.CopyTo(m_Picture.Framebuffer, {0, 0}, m_Picture.Size);
+    ContinueOn(m_Picture);
     m_Textures.Sweep();
     return m_Stats;
 }
@@ -126,22 +125,55 @@ Screenshot Renderer::Read() const {
     return shot;
 }
 
+void Renderer::DrawRoughly() {
+    m_Rough = true;
+    m_Picture = {};
+}
+
 void Renderer::Resize(glm::ivec2 size) {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     size = glm::clamp(size, 1, largest);
     if (size == m_Picture.Size) return;
-    m_Canvas = Target::Multisampled(size, kSamples);
+    m_Canvas = Target::Multisampled(size, m_Rough ? 0 : kSamples);
     m_Picture = Target::Picture(size);
-    for (Target& target : m_Blurred) target = Target::Picture({kBlurWidth, Clamp(kBlurWidth * size.y / size.x, 1, largest)});
+    const auto withWidth = [&](int width) { return glm::ivec2(width, Clamp(width * size.y / size.x, 1, largest)); };
+    m_Draft = Target::PictureWithDepth(withWidth(kDraftWidth));
+    for (Target& target : m_Blurred) target = Target::Picture(withWidth(kBlurWidth));
+}
+
+void Renderer::DrawCameras() {
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    auto blursToCome = std::ranges::count_if(cameras, [](const auto& camera) { return BlurOf(*camera) != nullptr; });
+    const auto nextTarget = [&]() -> const Target& { return blursToCome > 0 ? m_Draft : m_Canvas; };
+    ContinueOn(nextTarget());
+    if (cameras.empty() || !cameras.front()->DrawsSky) ClearColor(kBackdrop);
+    for (const auto& camera : cameras) {
+        ContinueOn(nextTarget());
+        DrawCamera(*camera);
+        if (const auto blur = BlurOf(*camera)) {
+            Blur(blur->Radius);
+            --blursToCome;
+        }
+    }
+}
+
+void Renderer::ContinueOn(const Target& target) {
+    const Target* previous = std::exchange(m_Current, &target);
+    if (previous == &target) return;
+    if (previous == &m_Canvas) m_Canvas.CopyTo(target.Framebuffer, {0, 0}, target.Size);
+    target.Bind();
+    if (!previous || previous == &m_Canvas) return;
+    glDisable(GL_DEPTH_TEST);
+    BindTexture(previous->Contents, 0);
+    m_Programs.Use({Shader::Stretch});
+    FillPicture();
 }
 
 void Renderer::Collect(const Viewpoint& view, DrawStage stage, LayerMask layers) {
     m_List.Reset(view);
     for (Drawable* drawable : m_Drawables) {
-        if (drawable->Stage() != stage || !layers.Has(drawable->Owner().GetLayer())) continue;
-        m_List.StartGroup(drawable->SortingOrder, stage == DrawStage::World ? drawable->Owner().Position() : Vector3(0));
-        Guard(drawable, "draw", [&] { drawable->Draw(m_List); });
+        if (drawable->Stage() == stage && layers.Has(drawable->Owner().GetLayer())) m_List.AddDrawable(*drawable);
     }
     m_List.Sort();
 }
@@ -154,15 +186,15 @@ void Renderer::DrawCamera(const Camera& camera) {
     const bool wantsShadows = air.ShadowStrength > 0 && air.ShadowDistance > 0;
     m_Batches.BuildWorld(m_List, wantsShadows ? std::optional(shadows) : std::nullopt);
 
-    SceneUniforms uniforms = UniformsFor(view, air, camera.BackgroundColor, m_Canvas.Size.y);
+    SceneUniforms uniforms = UniformsFor(view, air, camera.BackgroundColor, m_Current->Size.y);
     if (const auto& frame = m_Batches.Shadows) {
         uniforms.SunViewProjection = frame->ViewProjection;
-        uniforms.Shadow = {Clamp01(air.ShadowStrength), air.ShadowDistance, frame->TexelSize, 1.f / shadows.MapSize};
+        uniforms.Shadow = {Clamp01(air.ShadowStrength), 1 / air.ShadowDistance, frame->TexelSize, 1.f / shadows.MapSize};
     }
     Upload(uniforms);
     if (m_Batches.Shadows) DrawShadowMap();
 
-    m_Canvas.Bind();
+    m_Current->Bind();
     ClearDepth();
     const std::span<const Batch> calls = m_Batches.Calls;
     DrawCalls(calls.first(m_Batches.OpaqueCalls));
@@ -174,6 +206,8 @@ void Renderer::DrawOverlay() {
     const Viewpoint view = Viewpoint::OfScreen(Screen::Size());
     Collect(view, DrawStage::Overlay, kAllLayers);
     m_Batches.BuildOverlay(m_List);
+    // Sprites and text bring smooth edges of their own, and blending one sample a pixel is far cheaper in software.
+    ContinueOn(m_Software && m_Batches.ModelRuns == 0 ? m_Picture : m_Canvas);
     Upload(UniformsFor(view, kStudio, kBackdrop, m_Canvas.Size.y));
     if (m_Batches.ModelRuns > 0) ClearDepth();
     DrawCalls(m_Batches.Calls);
@@ -200,23 +234,16 @@ void Renderer::DrawSky() {
 void Renderer::Blur(float radius) {
     // Two rounds of the bell curve spread a point by about this many of its steps.
     constexpr float kStepsPerRadius = 4;
-    m_Canvas.CopyTo(m_Picture.Framebuffer, {0, 0}, m_Picture.Size);
     glDisable(GL_DEPTH_TEST);
     m_Programs.Use({Shader::Blur});
     const Vector2 step = radius / kStepsPerRadius / Screen::Size();
-    const Target* source = &m_Picture;
     for (int pass = 0; pass < 4; ++pass) {
         const Target& target = m_Blurred[pass % 2];
         target.Bind();
-        BindTexture(source->Contents, 0);
+        BindTexture(std::exchange(m_Current, &target)->Contents, 0);
         m_Programs.Set("uStep", pass % 2 == 0 ? Vector4(step.x, 0, 0, 0) : Vector4(0, step.y, 0, 0));
         FillPicture();
-        source = &target;
     }
-    m_Canvas.Bind();
-    BindTexture(source->Contents, 0);
-    m_Programs.Use({Shader::Stretch});
-    FillPicture();
 }
 
 void Renderer::Upload(const SceneUniforms& uniforms) {
@@ -233,7 +260,7 @@ void Renderer::DrawCalls(std::span<const Batch> calls) {
         const bool surfaces = state.Draws == Batch::Kind::Surfaces;
         m_Programs.Use({.Source = surfaces ? Shader::Surface : Shader::Brush,
                         .Textures = Count(call.Textures),
-                        .Shadowed = surfaces && m_Batches.Shadows,
+                        .ShadowReads = surfaces && m_Batches.Shadows ? (m_Rough ? 1 : 4) : 0,
                         .RoundClip = state.Clip && state.Clip->CornerRadius > 0});
         for (int slot = 0; slot < Count(call.Textures); ++slot) m_Textures.Bind(call.Textures[slot], slot);
         Switch(GL_BLEND, state.Blends);
@@ -256,7 +283,7 @@ void Renderer::DrawCalls(std::span<const Batch> calls) {
 void Renderer::Clip(const std::optional<ClipRegion>& region) const {
     Switch(GL_SCISSOR_TEST, region.has_value());
     if (!region) return;
-    const Vector2 picture(m_Canvas.Size), scale = picture / Screen::Size();
+    const Vector2 picture(m_Current->Size), scale = picture / Screen::Size();
     const Vector2 low = region->Min * scale, high = region->Max * scale, half = (high - low) / 2.f;
     const glm::ivec2 from(glm::round(glm::clamp(low, Vector2(0), picture)));
     const glm::ivec2 to(glm::round(glm::clamp(high, Vector2(0), picture)));

@@ -26,10 +26,15 @@ public:
 
     /// Whether the processor does the card's work, so that every pixel is dear.
     bool IsSoftware() const { return m_Software; }
+    /// Gives up smooth edges and soft shadows for good, to draw much faster.
+    void DrawRoughly();
 
 private:
     void Resize(glm::ivec2 size);
     void Collect(const Viewpoint& view, DrawStage stage, LayerMask layers);
+    void DrawCameras();
+    /// Makes a target the one that is drawn on, bringing the picture so far along.
+    void ContinueOn(const Target& target);
     void DrawCamera(const Camera& camera);
     void DrawOverlay();
     void DrawShadowMap();
@@ -41,15 +46,21 @@ private:
     void FillPicture();
 
     bool m_Software;
+    bool m_Rough = false;
     Programs m_Programs;
     TextureCache m_Textures;
     Stream m_Surfaces;
     Stream m_Brushes;
     Name m_NoVertices{Name::Kind::VertexArray};
+    /// Smooths edges.
     Target m_Canvas;
+    /// Small and rough, for what will be blurred anyway.
+    Target m_Draft;
     Target m_Picture;
     Target m_ShadowMap;
     std::array<Target, 2> m_Blurred;
+    /// Which of them holds the picture so far.
+    const Target* m_Current = nullptr;
 
     std::vector<Drawable*> m_Drawables;
     DrawList m_List;

@@ -95,6 +95,12 @@ Target Target::Picture(glm::ivec2 size) {
     return target;
 }
 
+Target Target::PictureWithDepth(glm::ivec2 size) {
+    Target target = Picture(size);
+    target.Depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, 0);
+    return target;
+}
+
 Target Target::Multisampled(glm::ivec2 size, int samples) {
     Target target = NewTarget(size);
     target.Contents = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);

@@ -33,6 +33,7 @@ private:
 struct Target {
     /// A colour picture that can be read as a texture.
     static Target Picture(glm::ivec2 size);
+    static Target PictureWithDepth(glm::ivec2 size);
     /// Colour and depth with several samples a pixel.
     static Target Multisampled(glm::ivec2 size, int samples);
     /// Depth alone, read through comparisons.

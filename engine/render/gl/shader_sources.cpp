@@ -33,6 +33,8 @@ vec4 Finish(vec4 color, float fog, float additive) {
 }
 )";
 
+/// Light is worked out for each vertex, as seen along the camera's axis, so a flat face has one clean colour however
+/// it is cut up. Only the cast shadow and the highlight need each pixel.
 constexpr std::string_view kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,83 +42,82 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aTint;
 layout(location = 4) in vec4 aEmissionAndGloss;
 layout(location = 5) in vec4 aTraits;
-centroid out vec4 vTint;
-out vec4 vNormalAndFog;
-out vec4 vEyeAndAhead;
-out vec3 vInShadowMap;
+centroid out vec4 vShadedAndAlpha;
+centroid out vec4 vSunnyAndFog;
+out vec4 vOffMirrorAndGloss;
+out vec4 vInShadowMapAndStrength;
 out vec2 vUv;
-flat out vec4 vEmissionAndGloss;
-flat out vec4 vTraits;
+flat out vec4 vEmissionAndAdditive;
 
 void main() {
     vec3 normal = aNormal * inversesqrt(max(dot(aNormal, aNormal), 1e-20));
+    vec3 base = aTint.rgb;
+    float lit = aTraits.x, gloss = aEmissionAndGloss.a;
+    float facing = dot(normal, uTowardsSun.xyz);
+    float sun = smoothstep(-0.15, 1.0, facing * (1.25 - 0.25 * abs(facing)));
+    float edge = 1.0 - clamp(dot(normal, -uAhead.xyz), 0.0, 1.0);
+
+    // Shade deepens a colour instead of greying it, like light that has bounced inside a toy.
+    vec3 deep = base * mix(vec3(1.0), base / max(max(base.r, base.g), max(base.b, 0.01)), 0.35);
+    // Sides that face the viewer are a little lighter, which keeps shapes readable in the shade.
+    vec3 shaded = deep * mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5) * (1.12 - 0.14 * edge);
+    vec3 sunny = mix(shaded, base * uSunLight.rgb, sun);
+    vec3 rim = uSkyLight.rgb * edge * edge * edge * (1.0 - normal.y * normal.y) * (0.16 + 0.3 * gloss);
+
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vTint = aTint;
-    vNormalAndFog = vec4(normal, FogAt(aPosition) * aTraits.y);
-    vEyeAndAhead = vec4(uEye.xyz - aPosition * uEye.w, dot(uAhead, vec4(aPosition, 1.0)));
+    vShadedAndAlpha = vec4(mix(base, mix(shaded, vec3(1.0), rim), lit), aTint.a);
+    vSunnyAndFog = vec4(mix(base, mix(sunny, vec3(1.0), rim), lit), FogAt(aPosition) * aTraits.y);
+    vec3 mirror = normalize(normalize(uEye.xyz - aPosition * uEye.w) + uTowardsSun.xyz * 0.999);
+    vOffMirrorAndGloss = vec4((normal - mirror) * 3.2, gloss * sun * lit * 1.3);
+
     // Looking the shadow up a little off the surface, on its sunny side, keeps thin sheets from shading themselves.
-    vec3 lift = normal * (dot(normal, uTowardsSun.xyz) < -0.3 ? -1.0 : 1.0) + uTowardsSun.xyz * 0.5;
-    vInShadowMap = (uSunViewProjection * vec4(aPosition + lift * uShadow.z * 1.3, 1.0)).xyz * 0.5 + 0.5;
+    vec3 lift = (normal * (facing < -0.3 ? -1.0 : 1.0) + uTowardsSun.xyz * 0.5) * uShadow.z * 1.3;
+    vec3 inShadowMap = (uSunViewProjection * vec4(aPosition + lift, 1.0)).xyz * 0.5 + 0.5;
+    float inReach = (1.0 - dot(uAhead, vec4(aPosition, 1.0)) * uShadow.y) * 6.0;
+    vInShadowMapAndStrength = vec4(inShadowMap, inReach * aTraits.z);
     vUv = aUv;
-    vEmissionAndGloss = aEmissionAndGloss;
-    vTraits = aTraits;
+    vEmissionAndAdditive = vec4(aEmissionAndGloss.rgb, aTraits.w);
 }
 )";
 
 constexpr std::string_view kSurfaceFragment = R"(
-centroid in vec4 vTint;
-in vec4 vNormalAndFog;
-in vec4 vEyeAndAhead;
-in vec3 vInShadowMap;
+centroid in vec4 vShadedAndAlpha;
+centroid in vec4 vSunnyAndFog;
+in vec4 vOffMirrorAndGloss;
+in vec4 vInShadowMapAndStrength;
 in vec2 vUv;
-flat in vec4 vEmissionAndGloss;
-flat in vec4 vTraits;
+flat in vec4 vEmissionAndAdditive;
 uniform highp sampler2DShadow uShadowMap;
 
-float Sunlit() {
-#if SHADOWED
-    vec3 near = vec3(0.9, 0.4, 0.0) * uShadow.w, far = vec3(-0.4, 0.9, 0.0) * uShadow.w;
-    float lit = 0.25 * (texture(uShadowMap, vInShadowMap + near) + texture(uShadowMap, vInShadowMap - near) +
-                        texture(uShadowMap, vInShadowMap + far) + texture(uShadowMap, vInShadowMap - far));
-    vec3 fromMiddle = abs(vInShadowMap - 0.5);
-    float inMap = step(max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)), 0.5);
-    float inReach = clamp((1.0 - vEyeAndAhead.w / uShadow.y) * 6.0, 0.0, 1.0);
-    return 1.0 - (1.0 - lit) * uShadow.x * vTraits.z * inMap * inReach;
+float Shadow() {
+#if SHADOW_READS
+    vec3 at = vInShadowMapAndStrength.xyz;
+#if SHADOW_READS == 1
+    float lit = texture(uShadowMap, at);
 #else
-    return 1.0;
+    vec3 one = vec3(0.9, 0.4, 0.0) * uShadow.w, other = vec3(-0.4, 0.9, 0.0) * uShadow.w;
+    float lit = 0.25 * (texture(uShadowMap, at + one) + texture(uShadowMap, at - one) +
+                        texture(uShadowMap, at + other) + texture(uShadowMap, at - other));
 #endif
-}
-
-vec3 Shade(vec3 base) {
-    vec3 normal = vNormalAndFog.xyz * inversesqrt(max(dot(vNormalAndFog.xyz, vNormalAndFog.xyz), 1e-8));
-    if (!gl_FrontFacing) normal = -normal;
-    vec3 eye = normalize(vEyeAndAhead.xyz);
-    float facing = dot(normal, uTowardsSun.xyz);
-    float sun = smoothstep(-0.15, 1.0, facing * (1.25 - 0.25 * abs(facing))) * Sunlit();
-    vec3 ambient = mix(uGroundLight.rgb, uSkyLight.rgb, normal.y * 0.5 + 0.5);
-    // Shade deepens a colour instead of greying it, like light that has bounced inside a toy.
-    float brightest = max(base.r, max(base.g, base.b));
-    vec3 deep = base * mix(vec3(1.0), base / max(brightest, 0.01), 0.3);
-    // Sides that face the viewer are a little lighter, which keeps shapes readable in the shade.
-    float edge = 1.0 - clamp(dot(normal, eye), 0.0, 1.0);
-    vec3 color = mix(deep * ambient * (1.1 - 0.14 * edge), base * uSunLight.rgb, sun);
-
-    float gloss = vEmissionAndGloss.a;
-    float mirror = max(dot(normal, normalize(eye + uTowardsSun.xyz)), 0.0);
-    float highlight = mirror / (60.0 - 59.0 * mirror);
-    float rim = edge * edge * edge * (1.0 - normal.y * normal.y);
-    vec3 sheen = uSunLight.rgb * (highlight * sun * gloss * 1.1) + uSkyLight.rgb * rim * (0.2 + 0.4 * gloss);
-    return color + sheen * max(1.0 - color, 0.0);
+    vec3 fromMiddle = abs(at - 0.5);
+    float inMap = step(max(fromMiddle.x, max(fromMiddle.y, fromMiddle.z)), 0.5);
+    return (1.0 - lit) * uShadow.x * inMap * clamp(vInShadowMapAndStrength.w, 0.0, 1.0);
+#else
+    return 0.0;
+#endif
 }
 
 void main() {
-    vec4 base = vTint;
+    float shadow = Shadow();
+    vec4 color = vec4(mix(vSunnyAndFog.rgb, vShadedAndAlpha.rgb, shadow), vShadedAndAlpha.a);
 #if TEXTURES
     vec4 texel = texture(uPicture0, vUv);
-    base *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+    color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
-    vec3 color = min(mix(base.rgb, Shade(base.rgb), vTraits.x) + vEmissionAndGloss.rgb, 1.0);
-    oColor = Finish(vec4(color * base.a, base.a), vNormalAndFog.w, vTraits.w);
+    float spot = max(1.0 - dot(vOffMirrorAndGloss.xyz, vOffMirrorAndGloss.xyz), 0.0);
+    color.rgb = mix(color.rgb, vec3(1.0), spot * spot * vOffMirrorAndGloss.w * (1.0 - shadow));
+    color.rgb = min(color.rgb + vEmissionAndAdditive.rgb, 1.0) * color.a;
+    oColor = Finish(color, vSunnyAndFog.w, vEmissionAndAdditive.w);
 }
 )";
 

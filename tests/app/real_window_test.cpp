@@ -1,0 +1,110 @@
+#include <thread>
+
+#include "tests/app/window_test.h"
+
+namespace recess {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Vector2 kButton{900, 300};
+constexpr Vector2 kField{300, 900};
+constexpr Color kButtonColor{1, 0, 0};
+
+class RealWindow : public WindowTest {
+protected:
+    bool Becomes(const std::string& key, int value) {
+        return Eventually([&] { return Stored<int>(key) == value; });
+    }
+    bool Becomes(const std::string& key, const std::string& value) {
+        return Eventually([&] { return Stored<std::string>(key) == value; });
+    }
+};
+
+TEST_F(RealWindow, AClickLandsWhereTheButtonIsSeenWhateverTheWindowsShape) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    int clicks = 0;
+    // Exactly 9:16, taller, and wide enough for bars.
+    for (auto [size, height] : {std::pair{glm::ivec2(270, 480), 1920}, {{300, 700}, 2520}, {{700, 400}, 1920}}) {
+        Resize(size);
+        ASSERT_TRUE(Becomes("height", height));
+        EXPECT_TRUE(Eventually([&] { return ColorAt(kButton + 45.f) == kButtonColor; })) << size.x;
+        EXPECT_NE(ColorAt(kButton + 75.f), kButtonColor);
+        Click(kButton + 75.f);
+        Click(kButton + 45.f);
+        EXPECT_TRUE(Becomes("clicks", ++clicks)) << size.x;
+    }
+    EXPECT_EQ(ColorAt({-200, 300}), ColorAt({1280, 1500})) << "the bars";
+    EXPECT_EQ(Quit(), 0);
+    EXPECT_EQ(Stored<int>("clicks"), clicks);
+    EXPECT_EQ(Stored<int>("quit"), 1);
+}
+
+TEST_F(RealWindow, PassesOnDragsKeysAndTypedText) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    Drag({200, 1400}, {800, 1600});
+    EXPECT_TRUE(Becomes("x", 800) && Becomes("y", 1600) && Becomes("held", 0));
+
+    std::string expected;
+    for (auto [typed, name] : {std::pair{"Escape", "Escape"}, {"space", "Space"}, {"Left", "Left"}, {"l", "L"}, {"7", "7"}}) {
+        Xdotool({"key", typed});
+        ASSERT_TRUE(Becomes("keys", expected += name + std::string(" "))) << typed;
+    }
+
+    Click(kField);
+    ASSERT_TRUE(Becomes("editing", 1));
+    Xdotool({"type", "Lily"});
+    Xdotool({"key", "BackSpace"});
+    EXPECT_TRUE(Becomes("typed", "Lil"));
+    EXPECT_EQ(Stored<std::string>("keys"), expected);
+}
+
+TEST_F(RealWindow, RestsWhileHiddenAndLetsGoOfThePointer) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    MoveTo({540, 1400});
+    Xdotool({"mousedown", "1"});
+    ASSERT_TRUE(Becomes("held", 1));
+
+    Xdotool({"windowunmap", "--sync", "%1"});
+    ASSERT_TRUE(Eventually([&] { return m_Game->Output().find("focus lost") != std::string::npos; }));
+    int frame = 0;
+    EXPECT_TRUE(Eventually([&] {
+        frame = Stored<int>("frame");
+        const double used = m_Game->ProcessorSeconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return Stored<int>("frame") == frame && m_Game->ProcessorSeconds() - used < 0.02;
+    }));
+
+    Xdotool({"windowmap", "--sync", "%1"});
+    EXPECT_TRUE(Eventually([&] { return Stored<int>("frame") > frame; }));
+    EXPECT_TRUE(Becomes("held", 0));
+}
+
+TEST_F(RealWindow, TellsThePlayerOfADamagedStore) {
+    constexpr Vector2 kOnBanner{60, 1840};
+    const auto showsBanner = [&] { return ColorAt(kOnBanner).r > ColorAt(kOnBanner).b; };
+    ASSERT_FALSE(Files::Write(DataFolder() / PrefStore::kFileName, std::string(5000, 'x')));
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    EXPECT_TRUE(Eventually(showsBanner));
+
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    EXPECT_FALSE(showsBanner());
+}
+
+TEST_F(RealWindow, SaysPlainlyWhenThereIsNoDisplayOrNoGraphics) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"env", "DISPLAY="}, "no display"},
+        {{"env", "SDL_VIDEODRIVER=offscreen"}, "no display"},
+        {{"env", "MESA_GLES_VERSION_OVERRIDE=2.0"}, "OpenGL ES 3.0"},
+    };
+    for (auto [command, complaint] : cases) {
+        command.insert(command.end(), {BuildFolder() / "tests/window_probe", "probe", "--data-dir", DataFolder()});
+        Process game(OnDisplay(command), m_Folder.Path() / "game.txt");
+        EXPECT_EQ(game.Wait(), 1) << command[1];
+        EXPECT_THAT(game.Output(), HasSubstr(complaint));
+        EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+    }
+}
+
+}
+}
