@@ -48,6 +48,11 @@ glm::ivec2 UsualSize() {
     return {RoundToInt(height * Screen::kWidth / Screen::kBaseHeight), height};
 }
 
+/// A touchpad reports its fingers too, but they are nowhere on the screen.
+bool IsTouchpadPress(const SDL_Event& event) {
+    return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
+}
+
 class SdlWindow final : public Window {
 public:
     /// Answers what went wrong, if anything.
@@ -80,7 +85,7 @@ public:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) m_Closed = true;
             if (event.type == SDL_WINDOWEVENT) Follow(event.window);
-            m_Input.Feed(event, m_Size);
+            if (!IsTouchpadPress(event)) m_Input.Feed(event, m_Size);
         }
     }
 

@@ -60,8 +60,6 @@ void WindowInput::ReleaseAll() {
 
 void WindowInput::FeedFinger(const SDL_Event& event, Vector2 windowSize) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    // A touchpad reports its fingers too, but they are nowhere on the screen.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
     const Vector2 position = Screen::FromWindow(Vector2(finger.x, finger.y) * windowSize, windowSize);
     const std::pair<std::int64_t, std::int64_t> id(finger.touchId, finger.fingerId);
     if (event.type == SDL_FINGERDOWN && IsBetweenBars(position) && !m_Fingers.contains(id)) {

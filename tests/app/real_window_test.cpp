@@ -80,6 +80,18 @@ TEST_F(RealWindow, RestsWhileHiddenAndLetsGoOfThePointer) {
     EXPECT_TRUE(Becomes("held", 0));
 }
 
+TEST_F(RealWindow, SavesTheScreenAtTheSizeAskedForAndGoesOnAtItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe({500, 400}));
+    Xdotool({"key", "p"});
+    Click(kButton);
+    ASSERT_TRUE(Becomes("clicks", 1));
+    ASSERT_TRUE(Eventually([&] { return Files::Exists(DataFolder() / "capture.png"); }));
+    EXPECT_EQ(ColorAt(kButton), kButtonColor);
+    Quit();
+    // The header holds 450 by 800: twice the screen, without the bars.
+    EXPECT_EQ(Files::Read(DataFolder() / "capture.png")->substr(16, 8), std::string("\0\0\x01\xc2\0\0\x03\x20", 8));
+}
+
 TEST_F(RealWindow, TellsThePlayerOfADamagedStore) {
     constexpr Vector2 kOnBanner{60, 1840};
     const auto showsBanner = [&] { return ColorAt(kOnBanner).r > ColorAt(kOnBanner).b; };

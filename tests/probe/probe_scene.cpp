@@ -1,5 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/capture.h"
+#include "engine/storage/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -27,6 +29,7 @@ private:
         for (const char* name : {"Escape", "Space", "Left", "L", "7"}) {
             if (Input::KeyPressed(*KeyNamed(name))) Prefs::SetText("keys", Prefs::GetText("keys") + name + " ");
         }
+        if (Input::KeyPressed(Key::P)) RequestCapture({Files::DataFolder() / "capture.png", 2});
     }
 
     void OnFocus(bool focused) override { Log::Info(focused ? "focus gained" : "focus lost"); }
