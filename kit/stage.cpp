@@ -28,7 +28,7 @@ Lighting LightingOf(Mood mood) {
         case Mood::Night: return FromHex(0x2B2A7A, 0x9A74DC, 0xFFFAF0, 0xA4A2E6, 0xA08CC8);
         case Mood::Day: break;
     }
-    return FromHex(0x45B0FF, 0xDAF5FF, 0xFFFBF2, 0xB4BEE6, 0xB4A4B8);
+    return FromHex(0x45B0FF, 0xDAF5FF, 0xFFFBF2, 0xBABAF0, 0xB4A4B8);
 }
 
 }
