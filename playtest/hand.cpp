@@ -30,8 +30,12 @@ void Hand::Up() {
 }
 
 void Hand::SetKey(Key key, bool held) {
-    if (held && m_HeldKeys.insert(key).second) InputFeed::KeyDown(key);
-    if (!held && m_HeldKeys.erase(key) > 0) InputFeed::KeyUp(key);
+    if (held) {
+        m_HeldKeys.insert(key);
+        InputFeed::KeyDown(key);
+    } else if (m_HeldKeys.erase(key) > 0) {
+        InputFeed::KeyUp(key);
+    }
 }
 
 void Hand::LetGo() {

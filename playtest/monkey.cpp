@@ -60,7 +60,9 @@ private:
         const auto buttons = ReachableButtons();
         const Vector2 second = buttons.empty() ? Somewhere() : m_Random.Pick(buttons).Position;
         InputFeed::PointerDown(second, kSecondFinger);
-        co_await (m_Random.Chance(0.5f) ? Press() : Drag());
+        // Named first, since GCC 12 miscompiles a conditional operand of co_await.
+        Sequence gesture = m_Random.Chance(0.5f) ? Press() : Drag();
+        co_await std::move(gesture);
         InputFeed::PointerUp(second, kSecondFinger);
     }
 
