@@ -4,6 +4,7 @@ namespace recess::Screen {
 namespace {
 
 float g_Height = kBaseHeight;
+Vector2 g_WindowSize{kWidth, kBaseHeight};
 float g_UnsafeBottom = 0;
 float g_UnsafeTop = 0;
 
@@ -21,8 +22,13 @@ Rect SafeArea() {
     return {{0, g_UnsafeBottom}, {kWidth, g_Height - g_UnsafeTop}};
 }
 
+Vector2 WindowSize() {
+    return g_WindowSize;
+}
+
 void FitWindow(int width, int height) {
-    g_Height = HeightFor(Vector2(width, height));
+    g_WindowSize = Vector2(width, height);
+    g_Height = HeightFor(g_WindowSize);
 }
 
 void SetUnsafeEdges(float bottom, float top) {

@@ -19,6 +19,9 @@ inline Vector2 Size() {
 /// The part that no notch or rounded corner hides.
 Rect SafeArea();
 
+/// The size of the window or picture that the screen is shown in, in its own pixels.
+Vector2 WindowSize();
+
 // For the platform. These describe the display, so they outlive a run.
 
 /// Follows a window or picture of that size.

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/axis.h"
 #include "engine/physics/body.h"
 #include "engine/physics/surface.h"
 
@@ -87,8 +88,6 @@ private:
 
     float m_Radius;
 };
-
-enum class Axis { X, Y, Z };
 
 /// The height includes both caps.
 class CapsuleCollider : public Collider {

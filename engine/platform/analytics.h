@@ -18,7 +18,8 @@ public:
     virtual void Initialize() = 0;
     virtual void Design(const std::string& name, std::optional<double> value = {}) = 0;
     /// `Progression(ProgressionStatus::Start, {"Level_001"})`
-    virtual void Progression(ProgressionStatus status, const std::vector<std::string>& names) = 0;
+    virtual void Progression(ProgressionStatus status, const std::vector<std::string>& names,
+                             std::optional<int> score = {}) = 0;
     virtual void Resource(ResourceFlow flow, const std::string& currency, double amount, const std::string& itemType,
                           const std::string& itemId) = 0;
 };

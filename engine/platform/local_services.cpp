@@ -30,9 +30,12 @@ public:
         Journal::Record(std::move(event));
     }
 
-    void Progression(ProgressionStatus status, const std::vector<std::string>& names) override {
+    void Progression(ProgressionStatus status, const std::vector<std::string>& names,
+                     std::optional<int> score) override {
         constexpr std::array kKinds{"start", "complete", "fail"};
-        Journal::Record({"analytics", kKinds.at(static_cast<int>(status)), fmt::to_string(fmt::join(names, ":"))});
+        ServiceEvent event{"analytics", kKinds.at(static_cast<int>(status)), fmt::to_string(fmt::join(names, ":"))};
+        if (score) event.Value = static_cast<double>(*score);
+        Journal::Record(std::move(event));
     }
 
     void Resource(ResourceFlow flow, const std::string& currency, double amount, const std::string& itemType,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/axis.h"
 #include "engine/tween/ease.h"
 
 namespace recess {
@@ -55,8 +56,6 @@ private:
 
     TweenId m_Id;
 };
-
-enum class Axis { X, Y, Z };
 
 Tween TweenPosition(ObjectArg object, Vector3 to, float seconds);
 Tween TweenLocalPosition(ObjectArg object, Vector3 to, float seconds);

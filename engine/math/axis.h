@@ -1,0 +1,7 @@
+#pragma once
+
+namespace recess {
+
+enum class Axis { X, Y, Z };
+
+}

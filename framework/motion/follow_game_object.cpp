@@ -1,0 +1,52 @@
+#include "framework/motion/follow_game_object.h"
+
+namespace recess {
+namespace {
+
+float FollowAxis(float current, float goal, bool follows, bool oneWay) {
+    if (!follows) return current;
+    return oneWay ? std::max(current, goal) : goal;
+}
+
+}
+
+void FollowGameObject::OnCreated() {
+    if (Follow) StartFollow();
+}
+
+void FollowGameObject::StartFollow() {
+    if (!Target) return;
+    offset = Target->Position() - Owner().Position();
+    Follow = true;
+    SetEnabled(true);
+}
+
+void FollowGameObject::OnLateFrame() {
+    if (!Target || !Follow) return;
+    Vector3 next = Goal();
+    if (SmoothMove) {
+        camTarget = next;
+        next = MoveTowards(PositionOf(Owner()), camTarget, SmoothFollowMaxSpeed * Time::Delta());
+    }
+    if (Follow_Local) {
+        if (FollowRotation) Owner().SetLocalRotation(Target->LocalRotation());
+        Owner().SetLocalPosition(next);
+    } else {
+        if (FollowRotation) Owner().SetRotation(Target->Rotation());
+        Owner().SetPosition(next);
+    }
+}
+
+Vector3 FollowGameObject::PositionOf(const Object& object) const {
+    return Follow_Local ? object.LocalPosition() : object.Position();
+}
+
+Vector3 FollowGameObject::Goal() const {
+    Vector3 goal = PositionOf(*Target) - offset;
+    if (LimitX) goal.x *= Follow_Local ? LimitXFactor : LimitXFactor * LimitXFactor;
+    const Vector3 current = PositionOf(Owner());
+    return {FollowAxis(current.x, goal.x, X, OneWay_X), FollowAxis(current.y, goal.y, Y, OneWay_Y),
+            FollowAxis(current.z, goal.z, Z, OneWay_Z)};
+}
+
+}
