@@ -12,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCommitsBetweenRetries = 60;
+/// Another game holds the file only for moments. Finding it busy this often in a row counts as a failure.
+constexpr int kMostBusyAttempts = 10;
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
@@ -44,7 +46,10 @@ PrefStore::PrefStore(const fs::path& folder) : m_File(folder / kFileName) {
 }
 
 PrefStore::~PrefStore() {
-    WritePending();
+    m_BusyAttempts = 0;
+    do {
+        WritePending();
+    } while (m_BusyAttempts > 0 && m_BusyAttempts < kMostBusyAttempts);
 }
 
 void PrefStore::Set(std::string_view key, PrefValue value) {
@@ -90,6 +95,7 @@ void PrefStore::Load() {
 
 void PrefStore::WritePending() {
     if (m_Pending.empty() || !m_Saving) return;
+    const int busyAttempts = std::exchange(m_BusyAttempts, 0);
     try {
         if (!m_Database) {
             std::error_code reportedByOpening;
@@ -99,8 +105,9 @@ void PrefStore::WritePending() {
         m_Database->Write(m_Pending);
         m_Pending.clear();
     } catch (const DatabaseError& error) {
-        if (error.Busy()) return;
-        m_Database.reset();
+        if (error.Busy()) m_BusyAttempts = busyAttempts + 1;
+        if (error.Busy() && m_BusyAttempts < kMostBusyAttempts) return;
+        if (!error.Busy()) m_Database.reset();
         m_CommitsToSkip = kCommitsBetweenRetries;
         error.Damaged() ? SetAside(error.what()) : ReportUnsaved(error.what());
     }

@@ -40,7 +40,7 @@ public:
     void Erase(std::string_view key);
     void Clear();
 
-    /// Writes all changes as one transaction. After a failure they stay pending, and most calls skip the retry.
+    /// Writes all changes as one transaction. After a failure they stay pending and are retried now and then.
     void Commit();
     /// The problems met since the last call. A lasting one is given once.
     std::vector<StoreProblem> TakeProblems();
@@ -59,6 +59,7 @@ private:
     PrefChanges m_Pending;
     std::vector<StoreProblem> m_Problems;
     int m_CommitsToSkip = 0;
+    int m_BusyAttempts = 0;
     bool m_ReportedUnsaved = false;
 };
 
