@@ -81,6 +81,8 @@ void Runtime::SetFocus(bool focused) {
     if (std::exchange(m_Focused, focused) == focused) return;
     if (!focused) InputFeed::ReleaseAll();
     World::Current().SendFocus(focused);
+    // A hidden window plays no more frames, and may be killed as it is.
+    Save();
 }
 
 bool Runtime::QuitRequested() const {

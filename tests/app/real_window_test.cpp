@@ -46,7 +46,8 @@ TEST_F(RealWindow, PassesOnDragsKeysAndTypedText) {
     EXPECT_TRUE(Becomes("x", 800) && Becomes("y", 1600) && Becomes("held", 0));
 
     std::string expected;
-    for (auto [typed, name] : {std::pair{"Escape", "Escape"}, {"space", "Space"}, {"Left", "Left"}, {"l", "L"}, {"7", "7"}}) {
+    for (auto [typed, name] :
+         {std::pair{"Escape", "Escape"}, {"space", "Space"}, {"Left", "Left"}, {"l", "L"}, {"7", "7"}}) {
         Xdotool({"key", typed});
         ASSERT_TRUE(Becomes("keys", expected += name + std::string(" "))) << typed;
     }
@@ -66,7 +67,7 @@ TEST_F(RealWindow, RestsWhileHiddenAndLetsGoOfThePointer) {
     ASSERT_TRUE(Becomes("held", 1));
 
     Xdotool({"windowunmap", "--sync", "%1"});
-    ASSERT_TRUE(Eventually([&] { return m_Game->Output().find("focus lost") != std::string::npos; }));
+    ASSERT_TRUE(Becomes("focus", "lost")) << "saved although no frame follows";
     int frame = 0;
     EXPECT_TRUE(Eventually([&] {
         frame = Stored<int>("frame");

@@ -32,7 +32,7 @@ private:
         if (Input::KeyPressed(Key::P)) RequestCapture({Files::DataFolder() / "capture.png", 2});
     }
 
-    void OnFocus(bool focused) override { Log::Info(focused ? "focus gained" : "focus lost"); }
+    void OnFocus(bool focused) override { Prefs::SetText("focus", focused ? "gained" : "lost"); }
     void OnQuit() override { Prefs::SetInt("quit", 1); }
 };
 
