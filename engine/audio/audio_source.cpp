@@ -34,9 +34,8 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::Resume() {
-    if (!m_Playback->Clip || !m_Playback->Paused) return;
-    m_Playback->Paused = false;
-    m_Voice.Start(m_Playback->Clip, Settings(), Position());
+    const bool wasPaused = std::exchange(m_Playback->Paused, false);
+    if (wasPaused && m_Playback->Clip) m_Voice.Start(m_Playback->Clip, Settings(), Position());
 }
 
 void AudioSource::OnEnabled() {

@@ -28,6 +28,8 @@ public:
 
     /// True while `Clip` is playing and not paused.
     bool IsPlaying() const { return m_Playback->Clip && !m_Playback->Paused; }
+    /// True from `Pause` until `Resume`, `Play` or `Stop`, with or without a clip.
+    bool IsPaused() const { return m_Playback->Paused; }
     /// How many seconds into `Clip` it is.
     float Position() const { return m_Playback->Position; }
 

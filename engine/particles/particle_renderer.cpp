@@ -66,7 +66,9 @@ void ParticleRenderer::DrawSprites(DrawList& list, const ParticleSystem& system,
         }
         const float edgeOn = 1 - std::abs((turn * kForward).z);
         const Color tint = (Look.Tint * system.ColorOf(particle)).Darker(kEdgeOnShade * edgeOn);
-        const Vector3 centre(toWorld * Vector4(particle.Position, 1));
+        Vector3 centre(toWorld * Vector4(particle.Position, 1));
+        // Drawn where the front of a ball would be, so that the ground does not slice a puff in two.
+        if (!LiesFlat) centre += view.TowardsEye(centre) * width / 2.f;
         AppendQuad(corners, centre, right * width / 2.f, up * height / 2.f, Picture, tint);
     }
     list.AddQuads(corners, {.Picture = Picture.Picture, .Additive = Look.Blend == Blending::Additive});

@@ -184,12 +184,12 @@ ParticleSystem& StarBurst(Object& host, Color color) {
 }
 
 ParticleSystem& Explosion(Object& host) {
-    auto& smoke = Billow(host, kSlate.Lighter(0.25f), 14);
+    auto& smoke = Billow(host, kSlate.Lighter(0.45f), 14);
     smoke.Lifetime = {0.7f, 1.1f};
     smoke.StartSpeed = {5, 9};
     smoke.StartSize = {0.8f, 1.4f};
     smoke.Gravity = {0, 6, 0};
-    smoke.SizeOverLife = {0.1f, 0.8f, 1, 0.85f, 0.55f, 0};
+    smoke.SizeOverLife = {0.1f, 0.8f, 1, 0.7f, 0.35f, 0};
 
     auto& fireball = Billow(host.AddChild("fireball"), kWhite, 18);
     fireball.Lifetime = {0.35f, 0.65f};
@@ -200,7 +200,7 @@ ParticleSystem& Explosion(Object& host) {
     auto& sparks = Sparks(host.AddChild("sparks"), kYellow);
     sparks.StartSpeed = {12, 20};
     sparks.StartSize = {0.12f, 0.18f};
-    Flash(host.AddChild("flash"), kCream, 6);
+    Flash(host.AddChild("flash"), kCream, 4.5f);
     return smoke;
 }
 

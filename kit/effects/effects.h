@@ -52,6 +52,6 @@ ParticleSystem& Motes(Object& host, Vector3 boxSize, Color color = kWhite);
 /// Makes a template of it: each copy plays at once and removes itself when it is over.
 ParticleSystem& Spawnable(ParticleSystem& effect);
 /// Fits it to a place in a canvas, where it plays on while the game is paused.
-ParticleSystem& OverInterface(ParticleSystem& effect, float pixelsPerUnit = 150);
+ParticleSystem& OverInterface(ParticleSystem& effect, float pixelsPerUnit = 180);
 
 }

@@ -86,8 +86,8 @@ TEST_F(Particles, AOneShotReplaysElsewhereWhileItsOldParticlesStayUnlessLocal) {
         DrawList list;
         m_System->Owner().Get<ParticleRenderer>().Draw(list);
         ASSERT_EQ(list.Vertices().size(), 8u);
-        EXPECT_THAT(list.Vertices()[0].Position, IsNear({firstX - 1, -1, 0}));
-        EXPECT_THAT(list.Vertices()[6].Position, IsNear({6, 1, 0}));
+        EXPECT_THAT(list.Vertices()[0].Position, IsNear({firstX - 1, -1, -1}));
+        EXPECT_THAT(list.Vertices()[6].Position, IsNear({6, 1, -1}));
     }
 }
 
