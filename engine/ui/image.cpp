@@ -8,6 +8,10 @@ namespace {
 /// The corners of what shows of a filled image, as shares of its sides. They form a fan round the first.
 using Fan = std::vector<Vector2>;
 
+Rect Moved(const Rect& area, Vector2 offset) {
+    return {area.Min + offset, area.Max + offset};
+}
+
 Fan Box(Vector2 min, Vector2 max) {
     return {min, {min.x, max.y}, max, {max.x, min.y}};
 }
@@ -42,17 +46,25 @@ void Image::Draw(const DrawContext& context) const {
     const Rect area = Fitted(context.Area);
     if (area.Width() <= 0 || area.Height() <= 0) return;
     const auto behind = [&](Color color) { return color.WithAlpha(color.a * Tint.a); };
+    const auto* outline = FindEnabled<Outline>(Owner());
+    const float rim = outline ? outline->Width : 0;
     if (const auto* shadow = FindEnabled<DropShadow>(Owner())) {
-        DrawCopy(context, {area.Min + shadow->Offset, area.Max + shadow->Offset}, behind(shadow->Tint));
+        DrawCopy(context, Moved(area, shadow->Offset), behind(shadow->Tint), IsBox() ? rim : 0);
     }
-    if (const auto* outline = FindEnabled<Outline>(Owner())) {
-        constexpr int kCopies = 12;
-        for (int i = 0; i < kCopies; ++i) {
-            const Vector2 shift = Rotated({outline->Width, 0}, 360.f * static_cast<float>(i) / kCopies);
-            DrawCopy(context, {area.Min + shift, area.Max + shift}, behind(outline->Tint));
-        }
-    }
+    if (outline) DrawRim(context, area, behind(outline->Tint), rim);
     DrawCopy(context, area, Tint);
+}
+
+bool Image::IsBox() const {
+    return Fill == FillMode::None && (!Picture || Picture.Border != Sprite::Borders{});
+}
+
+void Image::DrawRim(const DrawContext& context, const Rect& area, Color color, float width) const {
+    if (IsBox()) return DrawCopy(context, area, color, width);
+    constexpr int kCopies = 12;
+    for (int i = 0; i < kCopies; ++i) {
+        DrawCopy(context, Moved(area, Rotated({width, 0}, 360.f * static_cast<float>(i) / kCopies)), color);
+    }
 }
 
 Rect Image::Fitted(const Rect& area) const {
@@ -62,12 +74,14 @@ Rect Image::Fitted(const Rect& area) const {
     return Rect{area.Center(), area.Center()}.Grown(natural * scale / 2.f);
 }
 
-void Image::DrawCopy(const DrawContext& context, const Rect& area, Color color) const {
+void Image::DrawCopy(const DrawContext& context, const Rect& area, Color color, float growth) const {
     color = color * context.Shade;
     if (color.a <= 0) return;
     if (Fill == FillMode::None) {
         const bool sliced = Picture.Border != Sprite::Borders{};
-        context.List.AddSprite(Picture, area.Min, area.Max, color, {}, context.Placement, sliced ? BorderScale : 0);
+        const float borderScale = sliced ? BorderScale + Ratio(growth, Picture.Border.Top) : 0;
+        context.List.AddSprite(Picture, area.Min - growth, area.Max + growth, color, {}, context.Placement,
+                               borderScale);
         return;
     }
     if (!(FillAmount > 0)) return;

@@ -24,7 +24,10 @@ public:
 
 private:
     Rect Fitted(const Rect& area) const;
-    void DrawCopy(const DrawContext& context, const Rect& area, Color color) const;
+    /// Plain or sliced: a larger copy of it makes an even rim.
+    bool IsBox() const;
+    void DrawRim(const DrawContext& context, const Rect& area, Color color, float width) const;
+    void DrawCopy(const DrawContext& context, const Rect& area, Color color, float growth = 0) const;
 };
 
 /// Makes a child that shows an image.

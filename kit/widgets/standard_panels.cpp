@@ -1,0 +1,88 @@
+#include "kit/widgets/standard_panels.h"
+
+#include "framework/flow/game_manager.h"
+#include "kit/effects/effects.h"
+#include "kit/shapes.h"
+#include "kit/widgets/buttons.h"
+#include "kit/widgets/flourishes.h"
+#include "kit/widgets/labels.h"
+#include "kit/widgets/pictures.h"
+#include "kit/widgets/settings_menu.h"
+
+namespace recess::kit {
+namespace {
+
+constexpr Vector2 kCardSize{820, 880};
+constexpr Spot kEmblem = AtTop(320);
+
+/// Sets the effects below it off each time it is shown.
+class Celebration final : public Component {
+    void OnEnabled() override { m_Due = true; }
+    void OnFrame() override {
+        if (!std::exchange(m_Due, false)) return;
+        for (const auto& cannon : Owner().Children()) cannon->Get<ParticleSystem>().Play();
+    }
+
+    bool m_Due = false;
+};
+
+void AddConfettiBehind(Object& card) {
+    Object& cannons = Group(card.Parent(), "Celebration").SetSiblingIndex(card.SiblingIndex());
+    cannons.Add<Celebration>();
+    for (const float side : {-1.f, 1.f}) {
+        Object& cannon = Group(cannons, "Confetti", AtCenter(0, 460 * side)).SetLocalEuler({0, 0, 10 * side});
+        OverInterface(Confetti(cannon), 190);
+    }
+}
+
+ResultParts Furnish(UIPanel& panel, Object& card, std::string buttonName, std::string caption, std::string remark) {
+    Label& heading = *card.FindInChildren<Label>();
+    Label& detail = Resize(InkText(card, std::move(remark), AtBottom(330), 64), {700, 130});
+    Button& proceed = PrimaryButton(card, std::move(buttonName), std::move(caption), AtBottom(150));
+    Pulse(proceed, 0.03f);
+    return {panel, heading, card, detail, proceed};
+}
+
+}
+
+TitleParts TitleScreen(UIPanel& panel, std::string name, std::string howToPlay) {
+    Label& logo = Logo(panel, std::move(name));
+    Button& play = PrimaryButton(panel, "play", "PLAY", AtBottom(360));
+    Pulse(play);
+    Hint(panel, std::move(howToPlay));
+    SettingsMenu(panel);
+    return {panel, logo, play};
+}
+
+ResultParts GameOverScreen(UIPanel& panel, std::string heading) {
+    Object& card = Popup(panel, std::move(heading), kCardSize, kRed);
+    Picture(card, shapes::Circle(), kEmblem, Vector2(320), kSand.WithAlpha(0.6f));
+    Sway(Picture(card, Icon::Skull, kEmblem, 240), 6);
+    return Furnish(panel, card, "retry", "RETRY", "Have another go!");
+}
+
+ResultParts SuccessScreen(UIPanel& panel, std::string heading) {
+    Object& card = Popup(panel, std::move(heading), kCardSize, kPurple);
+    Rays(panel, AtCenter(), 2000, kWhite.WithAlpha(0.5f)).Owner().SetSiblingIndex(card.SiblingIndex());
+    for (const float side : {-1.f, 1.f}) {
+        Picture(card, Icon::Star, AtTop(360, 230 * side), 210).Owner().SetLocalEuler({0, 0, -16 * side});
+    }
+    Pulse(Picture(card, Icon::Star, AtTop(300), 290));
+    AddConfettiBehind(card);
+    return Furnish(panel, card, "next", "NEXT", "Well done!");
+}
+
+StandardParts StandardPanels(UIController& ui, GameManager& manager, std::string name, std::string howToPlay) {
+    const StandardParts parts{
+        TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), std::move(howToPlay)),
+        Panel(ui, UIPanelName::GAMEPLAY),
+        GameOverScreen(Panel(ui, UIPanelName::GAME_OVER)),
+        SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS)),
+    };
+    parts.Title.Play.OnClick(manager, &GameManager::StartSession);
+    parts.GameOver.Proceed.OnClick(manager, &GameManager::Retry);
+    parts.Success.Proceed.OnClick(manager, &GameManager::Retry);
+    return parts;
+}
+
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "kit/widgets/interface.h"
+
+namespace recess {
+
+class GameManager;
+
+}
+
+// Finished screens for games that need no special ones. Each answers its parts, to wire up and to add to.
+namespace recess::kit {
+
+struct TitleParts {
+    UIPanel& Panel;
+    Label& Logo;
+    /// Named "play".
+    Button& Play;
+};
+
+struct ResultParts {
+    UIPanel& Panel;
+    Label& Heading;
+    /// Holds the rest. Its lower half is taken by the two parts below.
+    Object& Card;
+    /// A line for a score or a remark.
+    Label& Detail;
+    /// Named "retry" after a loss and "next" after a win.
+    Button& Proceed;
+};
+
+// Each of these furnishes a panel, of any class and name, that it is given.
+
+/// The game's name (one or two lines), the play button, how to play and the settings menu.
+TitleParts TitleScreen(UIPanel& panel, std::string name, std::string howToPlay);
+ResultParts GameOverScreen(UIPanel& panel, std::string heading = "GAME OVER");
+/// With stars, rays and confetti.
+ResultParts SuccessScreen(UIPanel& panel, std::string heading = "LEVEL COMPLETE");
+
+struct StandardParts {
+    TitleParts Title;
+    /// Empty.
+    UIPanel& Gameplay;
+    ResultParts GameOver;
+    ResultParts Success;
+};
+
+/// The four panels of a plain level, with their buttons wired to the manager's `StartSession` and `Retry`.
+StandardParts StandardPanels(UIController& ui, GameManager& manager, std::string name, std::string howToPlay);
+
+}
