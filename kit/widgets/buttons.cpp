@@ -96,7 +96,7 @@ Button& CloseButton(ObjectArg parent, Spot spot) {
 }
 
 Button& TapAnywhere(ObjectArg parent, std::string name) {
-    Object& area = Group(parent, std::move(name)).SetSiblingIndex(0);
+    Object& area = SendToBack(Group(parent, std::move(name)));
     area.Add<TouchArea>();
     auto& button = area.Add<Button>();
     button.PressedScale = 1;

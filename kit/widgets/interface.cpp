@@ -43,7 +43,7 @@ Object& SafeArea(UIController& ui) {
 }
 
 Object& TouchSurface(ObjectArg parent, std::string name) {
-    Object& surface = Group(parent, std::move(name)).SetSiblingIndex(0);
+    Object& surface = SendToBack(Group(parent, std::move(name)));
     surface.Add<TouchArea>();
     return surface;
 }

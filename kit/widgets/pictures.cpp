@@ -8,6 +8,7 @@ namespace {
 
 /// How far a backdrop reaches beyond a panel, which only fills the safe area.
 constexpr Vector2 kBleed{0, 200};
+constexpr const char* kDimName = "Dim";
 
 }
 
@@ -52,7 +53,7 @@ Image& Card(ObjectArg parent, Spot spot, Vector2 size, Color tint) {
 }
 
 Image& Dim(ObjectArg parent, Color tint) {
-    Image& dim = Stretch(AddImage(parent, "Dim", {}, {}, tint), -kBleed);
+    Image& dim = Stretch(AddImage(parent, kDimName, {}, {}, tint), -kBleed);
     dim.Owner().SetSiblingIndex(0);
     return dim;
 }
@@ -61,6 +62,10 @@ Image& Wallpaper(ObjectArg parent, Color top, Color bottom) {
     Image& wall = Dim(parent, top);
     Stretch(Picture(wall, shapes::Gradient(), {}, {}, bottom));
     return wall;
+}
+
+Object& SendToBack(Object& object) {
+    return object.SetSiblingIndex(object.Parent()->Child(0).Name() == kDimName ? 1 : 0);
 }
 
 Object& ModelStand(ObjectArg parent, Spot spot, float pixelsPerUnit) {

@@ -8,7 +8,7 @@
 namespace recess::kit {
 
 /// Darkens scenery without muddying it.
-inline constexpr Color kVeil = Color::Hex(0x2A2483, 0.6f);
+inline constexpr Color kVeil = Color::Hex(0x3322A6, 0.6f);
 
 // These let touches through.
 
@@ -27,9 +27,12 @@ Image& Badge(ObjectArg parent, Spot spot = AtTopRight(16, 16));
 /// A thick rounded board, to hold a popup's content or a shop's goods.
 Image& Card(ObjectArg parent, Spot spot, Vector2 size, Color tint = kCream);
 /// Darkens the whole screen behind its siblings.
-Image& Dim(ObjectArg parent, Color tint = kVeil.WithAlpha(0.74f));
+Image& Dim(ObjectArg parent, Color tint = kVeil.WithAlpha(0.7f));
 /// A solid gradient over the whole screen behind its siblings, for a shop or another room of its own.
 Image& Wallpaper(ObjectArg parent, Color top = kIndigo, Color bottom = kPurple);
+
+/// Puts an object behind its siblings, but in front of a dim or wallpaper among them.
+Object& SendToBack(Object& object);
 
 /// A place for a 3D model among the widgets: one unit of a model put below it is `pixelsPerUnit` long.
 Object& ModelStand(ObjectArg parent, Spot spot, float pixelsPerUnit = 200);

@@ -88,6 +88,16 @@ TEST_F(Widgets, ButtonsKeepToTheSafeAreaOfATallScreenAndTheLockCoversThem) {
     EXPECT_THAT(ButtonNames(), testing::IsEmpty());
 }
 
+TEST_F(Widgets, TapAnywhereLiesBetweenTheDimAndTheOtherButtons) {
+    Launch([] {
+        Object& screen = SafeArea(Interface());
+        CloseButton(screen);
+        Dim(screen);
+        TapAnywhere(screen, "continue");
+    });
+    EXPECT_THAT(ButtonNames(), UnorderedElementsAre("close", "continue"));
+}
+
 TEST_F(Widgets, AToggleFlipsOnEachTap) {
     std::vector<bool> changes;
     Launch([&] {
