@@ -44,6 +44,7 @@ TEST_F(RealWindow, PassesOnDragsKeysAndTypedText) {
     ASSERT_NO_FATAL_FAILURE(LaunchProbe());
     Drag({200, 1400}, {800, 1600});
     EXPECT_TRUE(Becomes("x", 800) && Becomes("y", 1600) && Becomes("held", 0));
+    EXPECT_TRUE(Becomes("flicked", 1));
 
     std::string expected;
     for (auto [typed, name] :

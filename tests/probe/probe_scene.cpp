@@ -36,10 +36,20 @@ private:
     void OnQuit() override { Prefs::SetInt("quit", 1); }
 };
 
+/// Recognises an upward flick as the games do.
+class FlickZone : public Component, public PointerHandler {
+    void OnDrag(const PointerEvent& event) override { m_LastHeight = event.Position.y; }
+    void OnDragEnd(const PointerEvent& event) override { Prefs::SetInt("flicked", event.Position.y > m_LastHeight); }
+
+    float m_LastHeight = 0;
+};
+
 void Build() {
     NewObject("Camera").Add<Camera>();
     auto& probe = NewObject("Probe").Add<Probe>();
     Canvas& canvas = NewOverlayCanvas("Canvas");
+    canvas.Owner().Add<TouchArea>();
+    canvas.Owner().Add<FlickZone>();
 
     Image& button = AddImage(canvas, "button", {120, 120}, {}, Color{1, 0, 0});
     RectOf(button).Place(Anchor::kBottomLeft, {900, 300});
