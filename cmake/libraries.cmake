@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
-                  sdl2 glesv2 egl bullet freetype2 openal sqlite3 libcurl spdlog stb)
+                  sdl2 glesv2 egl bullet-float64 freetype2 openal sqlite3 libcurl spdlog stb)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
 
 # What every layer may use.

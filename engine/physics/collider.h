@@ -13,9 +13,9 @@ namespace recess {
 struct Mesh;
 
 namespace physics {
-class Geometry;
+struct Geometry;
 class Shape;
-struct Triangles;
+class Triangles;
 }
 
 /// A box along the world axes.
@@ -59,6 +59,7 @@ private:
 
     Vector3 m_Center;
     bool m_Trigger = false;
+    NotCopied<std::vector<Ref<Collider>>> m_Ignored;
     NotCopied<physics::Shape*> m_Shape;
 };
 

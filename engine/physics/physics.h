@@ -28,7 +28,7 @@ void SetGravity(Vector3 gravity);
 void SetLayersCollide(Layer layer, LayerMask others, bool collide);
 bool LayersCollide(Layer a, Layer b);
 /// Lets two colliders pass through each other for as long as both exist. Copies do not inherit it.
-void IgnorePair(const Collider& a, const Collider& b, bool ignore = true);
+void IgnorePair(Collider& a, Collider& b, bool ignore = true);
 
 // Queries see what was made or moved a moment ago. A cast skips a collider that it starts in, and finds nothing along
 // a zero direction; a direction need not have unit length.
