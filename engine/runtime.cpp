@@ -6,6 +6,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/math/date_time.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/step.h"
 #include "engine/platform/service_callbacks.h"
 #include "engine/platform/settings.h"
 #include "engine/storage/saved_data.h"
@@ -50,7 +51,7 @@ void Runtime::Frame() {
 
     while (BeginPhysicsStep()) {
         world.RunPhysicsSteps();
-        // HOOK physics: solver, contacts
+        physics::Step(Time::Delta());
         ResumeSequences(/*afterPhysicsStep=*/true);
     }
 
@@ -62,6 +63,7 @@ void Runtime::Frame() {
     ResumeSequences();
     UpdateTweens();
     Animator::AdvanceAll();
+    physics::SmoothBodies();
     world.RunLateSteps();
     ParticleSystem::AdvanceAll();
 

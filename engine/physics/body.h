@@ -63,7 +63,7 @@ public:
     bool IsSleeping() const;
     void WakeUp();
 
-    /// Where the body is seen in this frame. A camera that follows it closely should look here.
+    /// Where the body is seen, from the late steps on. A camera that follows it closely should look here.
     Vector3 DrawnPosition() const { return Vector3(Owner().DrawMatrix()[3]); }
 
 private:

@@ -13,7 +13,7 @@ class Fabric;
 
 /// Lets the mesh of its object's `MeshRenderer` hang and sway. Spheres push the cloth; it does not push back.
 ///
-/// The renderer gets a mesh of its own at the first physics step. Vertices in the same place move as one, and the
+/// The renderer gets a mesh of its own; leave it alone. Vertices in the same place move as one, and the
 /// edges of the triangles keep their lengths. Keep it to a few hundred vertices.
 class Cloth : public Component {
 public:

@@ -6,11 +6,13 @@
 
 #include "engine/physics/physics.h"
 
-// The 2D world lies in the x-y plane and never meets the 3D one. It follows the same rules.
+// The 2D world lies in the x-y plane and never meets the 3D one. It follows the same rules, except that its
+// bodies never sleep, and that only dynamic ones are swept.
 namespace recess {
 
 namespace physics {
-class Plane;
+class Figure;
+class Slider;
 struct Outline;
 }
 
@@ -39,15 +41,17 @@ public:
     void AddForce(Vector2 force, ForceMode mode = ForceMode::Force);
 
 private:
-    friend class physics::Plane;
+    friend class physics::Slider;
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnMoved() override;
 
     bool m_Kinematic = false;
     Vector2 m_Velocity{0};
     float m_AngularVelocity = 0;
     physics::Pushes m_Forces;
+    NotCopied<physics::Slider*> m_Slider;
 };
 
 /// Belongs to the nearest `Body2D` on or above its object, or else stands still. Its outline, given in local space,
@@ -65,18 +69,20 @@ protected:
     Collider2D() = default;
 
     /// To be called when the outline has changed.
-    void Reshape() { ++m_Revision; }
+    void Reshape();
 
 private:
-    friend class physics::Plane;
+    friend class physics::Figure;
 
     virtual physics::Outline Describe() const = 0;
 
     void OnEnabled() override;
     void OnDisabled() override;
+    void OnMoved() override { Reshape(); }
+    void OnReparented() override { Reshape(); }
 
     bool m_Trigger = false;
-    unsigned m_Revision = 0;
+    NotCopied<physics::Figure*> m_Figure;
 };
 
 class CircleCollider2D : public Collider2D {

@@ -223,6 +223,8 @@ bool Mover::Publish() {
     Object& object = m_Body->Owner();
     const Vector3 position = ToGame(m_Rigid.getWorldTransform() * -m_CentreOfMass);
     Guard(m_Body, "physics step", [&] {
+        // Under a parent that is scaled flat, a world position would wipe out the local one.
+        if (object.Parent() && glm::any(glm::equal(object.Parent()->Scale(), Vector3(0)))) return Disturb();
         if (m_Turned) object.SetRotation(ToGame(m_Rigid.getWorldTransform().getRotation()));
         object.SetPosition(position);
     });

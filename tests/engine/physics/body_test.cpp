@@ -1,0 +1,216 @@
+#include "tests/engine/physics/physics_test.h"
+
+namespace recess {
+namespace {
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, ForcesOfAllModesAddUpAndActAtTheNextStep) {
+    Body& body = Thing({0, 0, 0});
+    body.UseGravity = false;
+    body.Mass = 2;
+    body.AddForce({100, 0, 0});
+    body.AddForce({100, 0, 0}, ForceMode::Acceleration);
+    body.AddForce({0, 4, 0}, ForceMode::Impulse);
+    body.AddForce({0, 4, 0}, ForceMode::Impulse);
+    body.AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    EXPECT_EQ(body.Velocity(), Vector3(0));
+    body.SetVelocity({10, 0, 0});
+    Steps(3);
+    EXPECT_THAT(body.Velocity(), IsNear({13, 4, 5}));
+    EXPECT_THAT(PlaceOf(body), IsNear(Vector3(13, 4, 5) * 0.06f));
+}
+
+TEST_F(Bodies, FallUnderGravityAndDrag) {
+    Body& free = Thing({0, 0, 0});
+    Body& slowed = Thing({5, 0, 0}).SetVelocity({0, 0, 10});
+    Body& stopped = Thing({10, 0, 0}).SetVelocity({0, 0, 10});
+    slowed.Drag = 15;
+    stopped.Drag = 80;
+    Steps(2);
+    EXPECT_THAT(free.Velocity(), IsNear({0, -9.81f * 0.04f, 0}));
+    EXPECT_NEAR(slowed.Velocity().z, 10 * 0.7f * 0.7f, 1e-4f);
+    EXPECT_EQ(stopped.Velocity(), Vector3(0));
+}
+
+TEST_F(Bodies, TorqueMeetsInertiaAndSpinIsCapped) {
+    Physics::SetGravity({0, 0, 0});
+    Body& ball = Thing({0, 0, 0});
+    ball.AngularDrag = 0;
+    ball.AddTorque({0, 0.1f, 0}, ForceMode::Impulse);
+    Steps(50);
+    EXPECT_THAT(ball.AngularVelocity(), IsNear({0, 1, 0}));
+    EXPECT_NEAR(ball.Owner().Euler().y, Degrees(1), 0.1f);
+    ball.AddTorque({0, 500, 0});
+    Steps();
+    EXPECT_THAT(ball.AngularVelocity(), IsNear({0, 7, 0}));
+}
+
+TEST_F(Bodies, AnExplosionFadesWithDistance) {
+    Physics::SetGravity({0, 0, 0});
+    for (auto [x, speed] : {std::pair{2.f, 8.f}, {-5.f, -5.f}, {12.f, 0.f}}) {
+        Body& body = Thing({x, 0, 0});
+        body.AddExplosionForce(10, {0, 0, 0}, 10, 0, ForceMode::Impulse);
+        Steps();
+        EXPECT_THAT(body.Velocity(), IsNear({speed, 0, 0}));
+    }
+}
+
+TEST_F(Bodies, WritingThePoseTeleportsAndKeepsTheVelocity) {
+    Object& parent = NewObject("Parent");
+    Body& body = Thing({0, 0, 0}).SetVelocity({0, 0, 1});
+    body.UseGravity = false;
+    body.Owner().SetParent(parent);
+    for (int i = 0; i < 30; ++i) {
+        Frames();
+        body.Owner().Move({0.1f, 0, 0});
+        parent.Move({0, 1, 0});
+    }
+    Frames();
+    EXPECT_THAT(PlaceOf(body), IsNear({3, 30, 0.5f}, 0.021f));
+    EXPECT_THAT(body.Velocity(), IsNear({0, 0, 1}));
+}
+
+TEST_F(Bodies, ABodyBelowAnotherMovesOnItsOwn) {
+    Floor();
+    Body& child = Thing({5, 0.5f, 0});
+    Body& parent = Thing({0, 3, 0}).SetVelocity({0, 0, 2}).SetAngularVelocity({0, 3, 0});
+    child.Owner().SetParent(parent.Owner());
+    Play(2);
+    EXPECT_GT(PlaceOf(parent).z, 2);
+    EXPECT_THAT(PlaceOf(child), IsNear({5, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(Bodies, KinematicOnesIgnoreForcesButShove) {
+    Floor();
+    Body& box = Thing({2, 0.5f, 0}, Form::Box);
+    Body& pusher = Thing({0, 0.6f, 0}, Form::Box, "Pusher").SetKinematic(true).SetVelocity({0, 5, 0});
+    pusher.AddForce({0, 9, 0}, ForceMode::Impulse);
+    for (int i = 0; i < 120; ++i) {
+        pusher.Owner().Move({0.04f, 0, 0});
+        Frames();
+    }
+    EXPECT_EQ(pusher.Velocity(), Vector3(0));
+    EXPECT_THAT(PlaceOf(box), IsNear({5.8f, 0.5f, 0}, 0.15f));
+    EXPECT_THAT(WitnessOf(box).Contacts, ElementsAre("+Floor", "+Pusher"));
+    pusher.SetKinematic(false);
+    Steps();
+    EXPECT_LT(pusher.Velocity().y, 0);
+}
+
+TEST_F(Bodies, FrozenAxesHoldOnASlope) {
+    Floor().Owner().SetEuler({20, 0, 20});
+    Body& body = Thing({0, 3, 0}, Form::Box);
+    body.FrozenPosition = {.X = true, .Z = true};
+    body.FrozenRotation = kAllAxes;
+    Play(3);
+    EXPECT_THAT(PlaceOf(body), IsNear({0, 0.44f, 0}, 0.05f));
+    EXPECT_EQ(PlaceOf(body).x, 0);
+    EXPECT_EQ(body.Owner().Rotation(), kNoRotation);
+}
+
+TEST_F(Bodies, SurfacesAverageUnlessOneAsksOtherwise) {
+    Floor();
+    float x = 0;
+    for (auto [surface, friction] : {std::pair{Surface{}, 0.6f},
+                                     {{.Friction = 0.2f}, 0.4f},
+                                     {{.Friction = 0.2f, .FrictionRule = Combine::Smaller}, 0.2f},
+                                     {{.Friction = 0.2f, .FrictionRule = Combine::Larger}, 0.6f}}) {
+        Body& box = Thing({x += 3, 0.5f, 0}, Form::Box).SetVelocity({0, 0, 8});
+        box.Owner().Get<Collider>().Material = surface;
+        Steps(50);
+        EXPECT_NEAR(box.Velocity().z, 8 - friction * 9.81f, 0.15f);
+    }
+}
+
+TEST_F(Bodies, ABounceKeepsItsShareOfTheHeight) {
+    Floor();
+    for (const float bounce : {1.f, 0.7f, 0.f}) {
+        Body& ball = Thing({bounce * 10, 4.5f, 0});
+        ball.Owner().Get<Collider>().Material = {.Bounce = bounce, .BounceRule = Combine::Larger};
+        const std::size_t bounces = bounce == 1 ? 6 : 1;
+        for (int i = 0; i < 1000 && WitnessOf(ball).Contacts.size() < 2 * bounces - 1; ++i) Frames();
+        float top = 0;
+        for (int i = 0; i < 60; ++i) {
+            Frames();
+            top = std::max(top, PlaceOf(ball).y - 0.5f);
+        }
+        EXPECT_NEAR(top, 4 * bounce * bounce, 0.2f) << "bounce " << bounce;
+    }
+}
+
+TEST_F(Bodies, ABallRollsOverMeshSeamsWithoutHopping) {
+    NewObject("Grid").SetLocalScale(2).Add<MeshCollider>(GridMesh(30), MeshForm::Concave);
+    Body& ball = Thing({-25, 0.6f, -20.3f}).SetVelocity({12, 0, 7});
+    ball.MaxAngularSpeed = 100;
+    Play(0.5f);
+    const Vector3 rolling = ball.Velocity();
+    for (int i = 0; i < 180; ++i) {
+        Frames();
+        ASSERT_NEAR(PlaceOf(ball).y, 0.5f, 0.005f) << "frame " << i;
+    }
+    EXPECT_GT(Length(ball.Velocity()), 0.7f * Length(rolling));
+    EXPECT_THAT(WitnessOf(ball).Contacts, ElementsAre("+Grid"));
+}
+
+TEST_F(Bodies, AStackStandsSleepsAndFallsWhenItsBaseGoes) {
+    Floor();
+    std::vector<Ref<Body>> stack;
+    for (int i = 0; i < 6; ++i) stack.emplace_back(Thing({0, 0.5f + 1.01f * i, 0}, Form::Box));
+    Play(5);
+    EXPECT_THAT(PlaceOf(*stack.back()), IsNear({0, 5.5f, 0}, 0.08f));
+    EXPECT_TRUE(stack.back()->IsSleeping());
+    Destroy(stack.front()->Owner());
+    Play(1);
+    EXPECT_NEAR(PlaceOf(*stack.back()).y, 4.5f, 0.08f);
+}
+
+TEST_F(Bodies, ShapesFollowScaleDownToZero) {
+    Floor();
+    float x = 0;
+    for (const Form form : kForms) {
+        Body& body = Thing({x += 10, 2, 0}, form);
+        for (const float scale : {2.f, 0.f, -1.f}) {
+            body.Owner().SetLocalScale(scale);
+            Play(2);
+            EXPECT_NEAR(PlaceOf(body).y, std::abs(scale) / 2, 0.02f) << "form " << int(form) << ", scale " << scale;
+        }
+    }
+}
+
+TEST_F(Bodies, AreDrawnMovingEvenlyFromFrameToFrame) {
+    Body& body = Thing({0, 0, 0}).SetVelocity({6, 0, 0});
+    body.UseGravity = false;
+    Frames(3);
+    for (int i = 0; i < 12; ++i) {
+        const Vector3 before = body.DrawnPosition();
+        Frames();
+        EXPECT_THAT(body.DrawnPosition() - before, IsNear({0.1f, 0, 0}));
+    }
+}
+
+TEST_F(Bodies, APileRepeatsExactlyFromRunToRun) {
+    const auto play = [&] {
+        Start();
+        Floor();
+        for (int i = 0; i < 40; ++i) Thing({i % 3 * 0.4f, 1 + i * 0.9f, i % 5 * 0.3f}, kForms[i % 4]);
+        Play(4);
+        std::vector<Vector3> places;
+        for (const auto& body : FindAllInScene<Body>()) places.push_back(PlaceOf(*body));
+        return places;
+    };
+    const auto first = play();
+    EXPECT_EQ(play(), first);
+    for (const Vector3& place : first) EXPECT_GT(place.y, 0.45f);
+}
+
+TEST_F(Bodies, AForceThatIsNotFiniteIsAFault) {
+    Body& body = Thing({0, 0, 0});
+    body.CallAfter("push", 0, [&] { body.AddForce({kInfinity, 0, 0}); });
+    Frames(5);
+    EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+    EXPECT_TRUE(IsFinite(body.Velocity()));
+}
+
+}
+}
