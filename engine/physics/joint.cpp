@@ -64,12 +64,13 @@ void RopeJoint::Constrain(physics::LinkEnds& ends) const {
     const btVector3 farEnd = ToBullet(ConnectedBody->Owner().PointToWorld(ConnectedAnchor));
     ends.Constraint =
         std::make_unique<RopeConstraint>(ends.Own, ends.Other, ends.OwnPose.getOrigin(), farEnd, std::max(Length, 0.f));
-    ends.MaySleep = false;
+    ends.IsLoose = true;
 }
 
 void HingeJoint::Constrain(physics::LinkEnds& ends) const {
     const Quaternion toAxis = RotationBetween(kForward, HingeAxis);
-    auto hinge = std::make_unique<btHingeConstraint>(ends.Own, ends.Other, ends.OwnFrame(toAxis), ends.OtherFrame(toAxis));
+    auto hinge =
+        std::make_unique<btHingeConstraint>(ends.Own, ends.Other, ends.OwnFrame(toAxis), ends.OtherFrame(toAxis));
     if (Limits) hinge->setLimit(Radians(Limits->x), Radians(Limits->y));
     ends.Constraint = std::move(hinge);
 }

@@ -6,8 +6,8 @@
 namespace recess::physics {
 namespace {
 
-/// The solver heeds points this far ahead of a touch. That steadies stacks, but would blunt a bounce, and make what
-/// rolls or slides stumble over seams that it has not reached.
+/// The solver heeds points this far ahead of a touch. That steadies stacks, but would blunt a bounce, and make a ball
+/// stumble over seams that it has not reached.
 constexpr btScalar kSteadyingGap = 0.02;
 constexpr btScalar kBareGap = 1e-5;
 
@@ -47,7 +47,10 @@ private:
 }
 
 ContactPatch::ContactPatch(btCollisionDispatcher& dispatcher, Shape& first, Shape& second)
-    : m_Dispatcher(dispatcher), m_First(first), m_Second(second), m_Revision(first.FormRevision() + second.FormRevision()) {}
+    : m_Dispatcher(dispatcher),
+      m_First(first),
+      m_Second(second),
+      m_Revision(first.FormRevision() + second.FormRevision()) {}
 
 ContactPatch::~ContactPatch() {
     if (!m_Algorithm) return;
@@ -97,10 +100,27 @@ btPersistentManifold& ContactPatch::ForSolver() {
         m_Manifold->getContactPoint(i).m_combinedFriction = friction;
         m_Manifold->getContactPoint(i).m_combinedRestitution = bounce;
     }
-    const bool mayStack = bounce == 0 && m_First.Form().isPolyhedral() && m_Second.Form().isPolyhedral();
-    m_Manifold->setContactProcessingThreshold(mayStack ? kSteadyingGap : kBareGap);
+    const bool mayStack = bounce == 0 && !m_First.IsSphere() && !m_Second.IsSphere();
+    m_HeededGap = mayStack ? kSteadyingGap : kBareGap;
+    m_Manifold->setContactProcessingThreshold(m_HeededGap);
     m_Manifold->setBodies(&m_First.SolverBody(), &m_Second.SolverBody());
     return *m_Manifold;
+}
+
+void ContactPatch::CancelApproach(btScalar step) {
+    btRigidBody& first = m_First.SolverBody();
+    btRigidBody& second = m_Second.SolverBody();
+    for (int i = 0; i < PointCount(); ++i) {
+        const btManifoldPoint& point = Point(i);
+        const auto velocityOf = [&](const btRigidBody& body) {
+            return body.getVelocityInLocalPoint(point.getPositionWorldOnB() - body.getCenterOfMassPosition());
+        };
+        const btScalar approach = (velocityOf(second) - velocityOf(first)).dot(point.m_normalWorldOnB);
+        if (point.getDistance() > m_HeededGap || approach * step <= kSteadyingGap) continue;
+        const btVector3 impulse = point.m_normalWorldOnB * approach / (first.getInvMass() + second.getInvMass());
+        first.applyCentralImpulse(impulse);
+        second.applyCentralImpulse(-impulse);
+    }
 }
 
 bool ContactPatch::HasPushed() const {

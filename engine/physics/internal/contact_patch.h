@@ -29,14 +29,18 @@ public:
     /// Readies the points for the solver.
     btPersistentManifold& ForSolver();
     /// Whether the solver holds the shapes apart.
-    bool IsHolding() const { return m_Manifold && Gap() <= m_Manifold->getContactProcessingThreshold(); }
+    bool IsHolding() const { return Gap() <= m_HeededGap; }
     bool HasPushed() const;
+    /// The solver may have counted on a spin that was then capped. This takes out the approach that is left.
+    void CancelApproach(btScalar step);
 
 private:
     btCollisionDispatcher& m_Dispatcher;
     Shape& m_First;
     Shape& m_Second;
     unsigned m_Revision;
+    /// The solver leaves out points with a wider gap.
+    btScalar m_HeededGap = 0;
     /// Lives in the dispatcher's pool, and owns the manifold.
     btCollisionAlgorithm* m_Algorithm = nullptr;
     btPersistentManifold* m_Manifold = nullptr;

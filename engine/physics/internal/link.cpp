@@ -54,16 +54,30 @@ void Link::BeginStep(btRigidBody& world) {
     Mover* own = DynamicMover(m_Own);
     Mover* other = DynamicMover(m_Other);
     m_Held = own ? own : other;
+    m_Partner = nullptr;
     if (own == other) return m_Grip.reset();
 
     LinkEnds ends{own ? own->Rigid() : world, other ? other->Rigid() : world, PoseOf(m_Joint->Owner(), m_Joint->Anchor),
                   GripPose()};
     m_Joint->Constrain(ends);
     m_Constraint = std::move(ends.Constraint);
-    if (!ends.MaySleep) m_Held->Wake();
+    if (ends.IsLoose) {
+        m_Held->Wake();
+    } else {
+        if (own) m_Partner = other;
+        m_Held->MarkJointed();
+        if (m_Partner) m_Partner->MarkJointed();
+    }
     if (own && other) return own->JoinIsland(*other);
     const btTransform& fixedPose = own ? ends.OtherPose : ends.OwnPose;
     if (!(std::exchange(m_FixedPose, fixedPose) == fixedPose)) m_Held->Wake();
+}
+
+bool Link::ShareStop() const {
+    if (!m_Partner || !m_Held->IsAwake() || m_Held->MoveShare() == m_Partner->MoveShare()) return false;
+    m_Held->StopAt(m_Partner->MoveShare());
+    m_Partner->StopAt(m_Held->MoveShare());
+    return true;
 }
 
 btTypedConstraint* Link::Constraint() const {

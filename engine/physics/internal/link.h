@@ -16,7 +16,8 @@ struct LinkEnds {
     btTransform OtherPose;
 
     std::unique_ptr<btTypedConstraint> Constraint;
-    bool MaySleep = true;
+    /// A loose tie keeps its bodies awake, and lets one stop without the other.
+    bool IsLoose = false;
 
     /// Those poses, turned by `turn`, as seen from each end's centre of mass.
     btTransform OwnFrame(Quaternion turn) const;
@@ -36,6 +37,8 @@ public:
     void BeginStep(btRigidBody& world);
     /// Null while the joint holds nothing that is awake.
     btTypedConstraint* Constraint() const;
+    /// Where a firm joint has one end stopped short, stops the other with it. True when that changed anything.
+    bool ShareStop() const;
 
 private:
     /// The joint's pose in the space of the connected object, or of the world.
@@ -54,6 +57,8 @@ private:
     std::optional<Grip> m_Grip;
     btTransform m_FixedPose = btTransform::getIdentity();
     Mover* m_Held = nullptr;
+    /// The second dynamic end of a firm joint.
+    Mover* m_Partner = nullptr;
     std::unique_ptr<btTypedConstraint> m_Constraint;
 };
 

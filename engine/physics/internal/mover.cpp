@@ -110,7 +110,7 @@ bool Mover::Spares(const Mover& other) const {
 void Mover::ReadKind() {
     m_Spared.clear();
     m_Island = this;
-    m_IslandStirs = false;
+    m_IslandStirs = m_Jointed = false;
     m_LastMove = Vector3(0);
     if (m_Dynamic != m_Body->IsKinematic()) return;
     m_Dynamic = !m_Dynamic;
@@ -178,10 +178,11 @@ void Mover::ApplyForces(float step) {
     m_Rigid.applyCentralForce(ToBullet(m_Settings.Gravity) * m_Settings.Mass * drag);
 }
 
-void Mover::LimitSpin() {
+bool Mover::LimitSpin() {
     const btScalar spin = m_Rigid.getAngularVelocity().length();
     const btScalar limit = std::max(m_Body->MaxAngularSpeed, 0.f);
     if (spin > limit) m_Rigid.setAngularVelocity(m_Rigid.getAngularVelocity() * (limit / spin));
+    return spin > limit;
 }
 
 btTransform Mover::PoseAfter(btScalar seconds) const {
@@ -196,7 +197,6 @@ btTransform Mover::PoseAfter(btScalar seconds) const {
 }
 
 void Mover::PlanMove(float step) {
-    LimitSpin();
     m_Move = m_Rigid.getLinearVelocity() * step;
     m_MoveShare = 1;
     const btTransform end = PoseAfter(step);

@@ -39,6 +39,9 @@ public:
     void StirIsland();
     void FollowIsland();
 
+    /// Says that a firm joint holds the body during this step.
+    void MarkJointed() { m_Jointed = true; }
+    bool IsJointed() const { return m_Jointed; }
     /// Lets the two bodies pass through each other during this step.
     void Spare(Mover& other);
     bool Spares(const Mover& other) const;
@@ -49,11 +52,14 @@ public:
     void ReadKind();
     void ReadSettings(Vector3 gravity);
     void ApplyForces(float step);
+    /// True when the body was turning too fast.
+    bool LimitSpin();
     /// After the solver: announces the way ahead to the shapes.
     void PlanMove(float step);
     const btVector3& PlannedMove() const { return m_Move; }
     /// Ends the planned move after this share of the step, at the latest.
     void StopAt(btScalar time) { m_MoveShare = std::min(m_MoveShare, time); }
+    btScalar MoveShare() const { return m_MoveShare; }
     void Move(float step);
     /// Writes the pose to the object. False when there was nothing to write.
     bool Publish();
@@ -80,7 +86,6 @@ private:
     Mover& Island();
     void ReadPose();
     void WeighParts();
-    void LimitSpin();
     btTransform PoseAfter(btScalar seconds) const;
 
     Space& m_Space;
@@ -89,6 +94,7 @@ private:
     bool m_Awake = true;
     bool m_Disturbed = true;
     bool m_Unpublished = false;
+    bool m_Jointed = false;
     bool m_Turned = false;
     bool m_Shifted = false;
     bool m_IslandStirs = false;

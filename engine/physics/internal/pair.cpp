@@ -92,7 +92,8 @@ void Pair::UpdatePatch(btCollisionDispatcher& dispatcher) {
     const Shape& second = m_Patch->Second();
     if (first.Glides() || second.Glides()) {
         const btScalar time = MeetingTime();
-        m_Patch->Update(time < 1 ? first.Way().At(time) : first.Pose(), time < 1 ? second.Way().At(time) : second.Pose());
+        m_Patch->Update(time < 1 ? first.Way().At(time) : first.Pose(),
+                        time < 1 ? second.Way().At(time) : second.Pose());
     } else {
         m_Patch->Update(first.Pose(), second.Pose());
     }
@@ -138,8 +139,8 @@ void Pair::NoteMeeting() {
     m_Meeting.RelativeVelocity = ToGame(m_B.SolverBody().getLinearVelocity() - m_A.SolverBody().getLinearVelocity());
 }
 
-btPersistentManifold* Pair::ForSolver() {
-    return m_Patch && m_Patch->PointCount() > 0 && !m_PassingThrough && IsAwake() ? &m_Patch->ForSolver() : nullptr;
+ContactPatch* Pair::PatchToSolve() {
+    return m_Patch && m_Patch->PointCount() > 0 && !m_PassingThrough && IsAwake() ? &*m_Patch : nullptr;
 }
 
 void Pair::PreventTunnelling() {

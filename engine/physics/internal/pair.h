@@ -22,7 +22,7 @@ public:
     /// Finds the contact points, and joins the islands of two bodies that touch.
     void Collide(btCollisionDispatcher& dispatcher);
     /// Null when there is nothing to solve.
-    btPersistentManifold* ForSolver();
+    ContactPatch* PatchToSolve();
     /// Cuts the planned moves short where they would carry the shapes into each other.
     void PreventTunnelling();
     void Report(std::vector<Touch>& touches);

@@ -128,7 +128,7 @@ void Space::Solve(float step) {
     }
     std::vector<btPersistentManifold*> contacts;
     for (auto& pair : m_Pairs) {
-        if (auto* manifold = pair.Value->ForSolver()) contacts.push_back(manifold);
+        if (auto* patch = pair.Value->PatchToSolve()) contacts.push_back(&patch->ForSolver());
     }
     std::vector<btTypedConstraint*> joints;
     for (const Link& link : m_Links) {
@@ -139,11 +139,26 @@ void Space::Solve(float step) {
                         m_SolverSettings, nullptr, &m_Dispatcher);
 }
 
+void Space::LimitSpins(float step) {
+    bool limited = false;
+    // Taking back the turn that the solver gave a limb would tear its joint; it is capped before the next step.
+    for (Mover* mover : m_Awake) limited |= !mover->IsJointed() && mover->LimitSpin();
+    if (!limited) return;
+    for (auto& pair : m_Pairs) {
+        if (auto* patch = pair.Value->PatchToSolve()) patch->CancelApproach(step);
+    }
+}
+
 void Space::MoveBodies(float step) {
     if (m_Awake.empty()) return;
+    LimitSpins(step);
     for (Mover* mover : m_Awake) mover->PlanMove(step);
     FindPairs();
     for (auto& pair : m_Pairs) pair.Value->PreventTunnelling();
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Link& link : m_Links) changed |= link.ShareStop();
+    }
     for (Mover* mover : m_Awake) mover->Move(step);
 }
 

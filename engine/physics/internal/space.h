@@ -47,6 +47,7 @@ private:
     void FindPairs();
     void SortOutSleepers();
     void Solve(float step);
+    void LimitSpins(float step);
     void MoveBodies(float step);
     void Publish();
 

@@ -104,7 +104,7 @@ TEST_F(Bodies, FrozenAxesHoldOnASlope) {
     body.FrozenPosition = {.X = true, .Z = true};
     body.FrozenRotation = kAllAxes;
     Play(3);
-    EXPECT_THAT(PlaceOf(body), IsNear({0, 0.44f, 0}, 0.05f));
+    EXPECT_THAT(PlaceOf(body), IsNear({0, 0.94f, 0}, 0.01f));
     EXPECT_EQ(PlaceOf(body).x, 0);
     EXPECT_EQ(body.Owner().Rotation(), kNoRotation);
 }

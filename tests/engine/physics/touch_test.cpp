@@ -28,9 +28,11 @@ TEST_F(Touches, SurviveReparentingResizingAndTurningKinematic) {
     Floor();
     Block("Zone", {0, 1, 0}, {3, 3, 3}).SetTrigger();
     Body& body = Thing({0, 0.5f, 0});
-    const std::function<void()> changes[] = {
-        [&] { body.Owner().SetParent(At("Parent", {1, 2, 3})); }, [&] { body.SetKinematic(true); },
-        [&] { body.SetKinematic(false); }, [&] { body.Owner().SetLocalScale(1.02f); }, [&] { body.Mass = 30; }};
+    const std::function<void()> changes[] = {[&] {
+                                                 body.Owner().SetParent(At("Parent", {1, 2, 3}));
+                                             },
+                                             [&] { body.SetKinematic(true); }, [&] { body.SetKinematic(false); },
+                                             [&] { body.Owner().SetLocalScale(1.02f); }, [&] { body.Mass = 30; }};
     for (const auto& change : changes) {
         Steps(5);
         change();
@@ -54,6 +56,7 @@ TEST_F(Touches, HaveNoEndWhenAColliderGoesAndBeginAgainWhenItReturns) {
 }
 
 TEST_F(Touches, AContactNeedsADynamicBodyAndATriggerAnyBody) {
+    Physics::SetGravity({0, 0, 0});
     enum Kind { Static, Kinematic, Dynamic };
     struct Case {
         Kind A, B;
@@ -61,9 +64,12 @@ TEST_F(Touches, AContactNeedsADynamicBodyAndATriggerAnyBody) {
         std::size_t Contacts, Triggers;
     };
     float x = 0;
-    for (const Case c : {Case{Static, Static, true, false, 0, 0}, {Kinematic, Static, false, false, 0, 0},
-                         {Kinematic, Kinematic, false, false, 0, 0}, {Kinematic, Dynamic, false, false, 1, 0},
-                         {Static, Kinematic, true, false, 0, 1}, {Static, Kinematic, true, true, 0, 1},
+    for (const Case c : {Case{Static, Static, true, false, 0, 0},
+                         {Kinematic, Static, false, false, 0, 0},
+                         {Kinematic, Kinematic, false, false, 0, 0},
+                         {Kinematic, Dynamic, false, false, 1, 0},
+                         {Static, Kinematic, true, false, 0, 1},
+                         {Static, Kinematic, true, true, 0, 1},
                          {Dynamic, Static, true, false, 0, 1}}) {
         x += 10;
         const auto make = [&](Kind kind, bool trigger, float y) -> Witness& {
@@ -146,6 +152,7 @@ TEST_F(Touches, FastBodiesNeitherTunnelNorSkipAThinTrigger) {
         Body& body = Thing({i / 4 % 2 ? 20 : -20, 25 + i * 0.137f, 3}, kForms[i % 4]).SetVelocity({0, -speed, 0});
         body.Owner().SetLocalScale(0.3f);
         Play(40 / speed);
+        Steps(3);
         ASSERT_GT(PlaceOf(body).y, 0) << "shot " << i;
         ASSERT_THAT(WitnessOf(body).Contacts, testing::Contains("+Wall")) << "shot " << i;
         ASSERT_THAT(WitnessOf(body).Triggers, ElementsAre("+Sheet", "-Sheet")) << "shot " << i;
@@ -181,7 +188,9 @@ protected:
         m_Pivot->Add<Body>().SetKinematic(true);
         m_Pivot->Add<Witness>();
         for (const float z : {-2.f, 0.f, 2.f}) {
-            m_Pivot->AddChild("Rope").SetLocalPosition({0, z == 0 ? -2 : -1.5f, z}).Add<CapsuleCollider>(0.05f, 2.f, Vector3(0), Axis::Z);
+            m_Pivot->AddChild("Rope")
+                .SetLocalPosition({0, z == 0 ? -2 : -1.5f, z})
+                .Add<CapsuleCollider>(0.05f, 2.f, Vector3(0), Axis::Z);
         }
     }
 
