@@ -3,6 +3,12 @@
 #include "engine/physics/physics.h"
 
 namespace recess {
+namespace {
+
+/// Keeps a bounced particle outside the collider, which its next cast would otherwise skip.
+constexpr float kClearance = 0.005f;
+
+}
 
 ParticleCollider::ParticleCollider(const ParticleSystem& system)
     : m_Emitter(system.Owner()), m_Settings(system.Collisions), m_Local(system.Space == ParticleSpace::Local) {}
@@ -14,6 +20,7 @@ void ParticleCollider::Collide(Particle& particle, Vector3 from) {
         particle.Position = m_Emitter.PointToWorld(particle.Position);
         particle.Velocity = m_Emitter.DirectionToWorld(particle.Velocity);
     }
+    if (m_Settings.With != kNoLayers) MeetColliders(particle, from);
     if (m_Settings.Plane) MeetPlane(particle);
     if (m_Local) {
         particle.Position = m_Emitter.PointToLocal(particle.Position);
@@ -24,6 +31,21 @@ void ParticleCollider::Collide(Particle& particle, Vector3 from) {
 void ParticleCollider::ReportHits() const {
     for (const auto& [struck, hits] : m_Targets) {
         if (struck) Send(m_Emitter, "particle hit", &Component::OnParticleHit, *struck, std::span(hits));
+    }
+}
+
+void ParticleCollider::MeetColliders(Particle& particle, Vector3 from) {
+    const Ray path{from, Unit(particle.Position - from)};
+    const float length = Distance(from, particle.Position);
+    const auto hit = m_Settings.Radius > 0
+                         ? Physics::CastSphere(path, m_Settings.Radius, length, m_Settings.With, Triggers::Ignore)
+                         : Physics::CastRay(path, length, m_Settings.With, Triggers::Ignore);
+    if (!hit) return;
+    if (m_Settings.Bullets) {
+        Note(hit->Target->Owner(), {hit->Point, hit->Normal, particle.Velocity});
+        particle.Age = particle.Lifetime;
+    } else {
+        Bounce(particle, path.PointAt(hit->Distance) + hit->Normal * kClearance, hit->Normal);
     }
 }
 

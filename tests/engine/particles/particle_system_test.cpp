@@ -135,5 +135,52 @@ TEST_F(Particles, ACopyRemovesItselfOnceItsChildrenHaveFinishedToo) {
     EXPECT_TRUE(unplayed);
 }
 
+TEST_F(Particles, BounceOffAPlaneAndOffColliders) {
+    Object& floor = NewObject("floor").SetPosition({0, -1, 0});
+    floor.Add<BoxCollider>(Vector3(10, 1, 10), Vector3(0, -0.5f, 0));
+    m_System->Gravity = {0, -10, 0};
+    for (const ParticleCollisions& collisions : {ParticleCollisions{.Plane = floor}, {.With = kAllLayers}}) {
+        m_System->Collisions = collisions;
+        m_System->Clear();
+        m_System->Emit(1);
+        Play(0.55f);
+        EXPECT_GT(First().Velocity.y, 0);
+        Play(3);
+        EXPECT_NEAR(First().Position.y, -1, 0.02f);
+    }
+}
+
+struct HitLog : Component {
+    std::vector<std::pair<std::string, int>> Batches;
+    ParticleHit Last;
+
+    void OnParticleHit(Object& other, std::span<const ParticleHit> hits) override {
+        Batches.emplace_back(other.Name(), Count(hits));
+        Last = hits.back();
+    }
+};
+
+TEST_F(Particles, BulletsEndAtTheFirstSolidOfTheirLayersAndComeBatchedPerObject) {
+    const auto wall = [](std::string name, Vector3 place) -> Collider& {
+        return NewObject(std::move(name)).SetPosition(place).Add<BoxCollider>();
+    };
+    wall("trigger", {0, 2, 0}).SetTrigger();
+    wall("other layer", {0, 4, 0}).Owner().SetLayer(kInterfaceLayer);
+    wall("left", {0, 10, 0});
+    wall("right", {3, 10, 0});
+    auto& log = m_System->Owner().Add<HitLog>();
+    m_System->StartSpeed = 200;
+    m_System->Collisions = {.With = kDefaultLayer, .Bullets = true};
+    for (float x : {0.f, 3.f, 0.f, 9.f}) {
+        m_System->Owner().SetPosition({x, 0, 0});
+        m_System->Emit(1);
+    }
+    Frames(10);
+    EXPECT_THAT(log.Batches, ElementsAre(Pair("left", 2), Pair("right", 1)));
+    EXPECT_THAT(log.Last.Point, IsNear({3, 9.5f, 0}, 0.02f));
+    EXPECT_THAT(log.Last.Velocity, IsNear({0, 200, 0}));
+    EXPECT_EQ(m_System->ParticleCount(), 1);
+}
+
 }
 }
