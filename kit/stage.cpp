@@ -74,7 +74,7 @@ Object& Clouds(const Ref<Object>& parent, Vector3 centre, float distance) {
         cloud.SetLocalRotation(yaw).SetLocalScale(distance * (0.028f + 0.018f * Scatter(i, 3)));
         Material& look = cloud.Get<MeshRenderer>().OwnMaterial();
         look.Fogged = false;
-        look.Tint = Environment::Current().FogColor.value_or(kWhite).Lighter(0.55f);
+        look.Tint = Environment::Current().FogColor.value_or(kWhite).Lighter(0.65f);
     }
     return sky;
 }

@@ -8,7 +8,7 @@
 namespace recess::kit {
 namespace {
 
-constexpr int kGroundSides = 36;
+constexpr int kGroundSides = 48;
 
 Shape Trunk(float height) {
     return Lathe({{0.3f, 0}, {0.18f, 0.25f}, {0.14f, height}}, kBrown, 7);
@@ -120,7 +120,7 @@ Shape Cloud(int seed) {
                 .Scaled(radius)
                 .At(kPlaces[i], 0.55f * radius - 0.6f, 0));
     }
-    return cloud.Turned(0, seed % 2 * 180, 0).Graded(Lerp(kWhite, kSky, 0.3f), kWhite);
+    return cloud.Turned(0, seed % 2 * 180, 0).Graded(kLilac.Lighter(0.7f), kWhite);
 }
 
 Shape Hill(float radius, float height, Color color) {

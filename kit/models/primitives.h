@@ -26,7 +26,7 @@ Shape Torus(float radius, float thickness, Color color, int sides = 16, int tube
 /// A flat circle facing up.
 Shape Disc(float radius, Color color, int sides = 24);
 /// A flat band between two circles, facing up.
-Shape Ring(float innerRadius, float outerRadius, Color color, int sides = 32);
+Shape Ring(float innerRadius, float outerRadius, Color color, int sides = 48);
 /// A flat rectangle facing up.
 Shape Sheet(float width, float depth, Color color);
 
