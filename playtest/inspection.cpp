@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "engine/physics/body.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/storage/saved_data.h"
 #include "engine/text/text_3d.h"
+#include "framework/ui/ui_panel.h"
 
 namespace recess {
 namespace {
@@ -44,12 +47,24 @@ void AddObject(Digest& digest, const Object& object) {
     digest.AddParts(object.LocalPosition());
     digest.AddParts(object.LocalRotation());
     digest.AddParts(object.LocalScale());
+    if (const auto body = object.Find<Body>()) {
+        digest.AddParts(body->Velocity());
+        digest.AddParts(body->AngularVelocity());
+    }
+    if (const auto body = object.Find<Body2D>()) {
+        digest.AddParts(body->Velocity());
+        digest.Add(body->AngularVelocity());
+    }
 }
 
 }
 
 std::vector<std::string> ShownPanels() {
-    return {};
+    std::vector<std::string> names;
+    for (const auto& panel : FindAllInScene<UIPanel>()) {
+        if (panel->IsShown()) names.push_back(ToText(panel->PanelName));
+    }
+    return names;
 }
 
 bool IsPanelShown(std::string_view name) {

@@ -4,6 +4,8 @@
 
 #include "engine/input/input.h"
 #include "engine/math/format.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/platform/analytics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -207,6 +209,8 @@ using Inspection = PlayTest;
 
 TEST_F(Inspection, TheHashNoticesEachKindOfState) {
     Launch("yard");
+    NewObject("ball").Add<Body>();
+    NewObject("disc").Add<Body2D>();
     const std::function<void()> changes[]{
         [] {
             FindByName("lawn")->Turn({0, 0, 1});
@@ -214,6 +218,8 @@ TEST_F(Inspection, TheHashNoticesEachKindOfState) {
         [] { FindInScene<Label>()->Text = "hush"; },
         [] { Prefs::SetInt("rings", 1); },
         [] { Random().Float(); },
+        [] { FindInScene<Body>()->SetVelocity(kUp); },
+        [] { FindInScene<Body2D>()->SetAngularVelocity(1); },
     };
     for (const auto& change : changes) {
         const auto before = StateHash();
