@@ -32,7 +32,9 @@ void AddDeveloperOverlay() {
 
 void DEBUG_FPSWidget::OnFrame() {
     constexpr float kSmoothing = 0.1f;
-    deltaTime += (Time::Delta() - deltaTime) * kSmoothing;
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(m_LastFrame, now);
+    deltaTime += (elapsed.count() - deltaTime) * kSmoothing;
 }
 
 std::string DEBUG_FPSWidget::Text() const {

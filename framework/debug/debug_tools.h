@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/drawable.h"
 
 namespace recess {
@@ -9,7 +11,8 @@ class Label;
 /// With the setting "developer", lays the frame time and the rewarded video's state over the scene.
 void AddDeveloperOverlay();
 
-/// Writes the smoothed frame time in the top left corner of the screen.
+/// Writes the smoothed frame time in the top left corner of the screen. Simulated frames are all of one length, so
+/// it reads the machine's clock.
 class DEBUG_FPSWidget : public Drawable {
 public:
     /// "16.7 ms (60 fps)"
@@ -22,6 +25,7 @@ private:
     void OnFrame() override;
 
     float deltaTime = 0;
+    std::chrono::steady_clock::time_point m_LastFrame = std::chrono::steady_clock::now();
 };
 
 /// Shows the state of the rewarded video.

@@ -26,7 +26,7 @@ void FollowGameObject::OnLateFrame() {
     Vector3 next = Goal();
     if (SmoothMove) {
         camTarget = next;
-        next = MoveTowards(PositionOf(Owner()), camTarget, SmoothFollowMaxSpeed * Time::Delta());
+        next = MoveTowards(OwnPosition(), camTarget, SmoothFollowMaxSpeed * Time::Delta());
     }
     if (Follow_Local) {
         if (FollowRotation) Owner().SetLocalRotation(Target->LocalRotation());
@@ -37,14 +37,15 @@ void FollowGameObject::OnLateFrame() {
     }
 }
 
-Vector3 FollowGameObject::PositionOf(const Object& object) const {
-    return Follow_Local ? object.LocalPosition() : object.Position();
+Vector3 FollowGameObject::OwnPosition() const {
+    return Follow_Local ? Owner().LocalPosition() : Owner().Position();
 }
 
 Vector3 FollowGameObject::Goal() const {
-    Vector3 goal = PositionOf(*Target) - offset;
+    // A body is drawn between its physics steps; following it anywhere else would make it shiver on screen.
+    Vector3 goal = (Follow_Local ? Target->LocalPosition() : Vector3(Target->DrawMatrix()[3])) - offset;
     if (LimitX) goal.x *= Follow_Local ? LimitXFactor : LimitXFactor * LimitXFactor;
-    const Vector3 current = PositionOf(Owner());
+    const Vector3 current = OwnPosition();
     return {FollowAxis(current.x, goal.x, X, OneWay_X), FollowAxis(current.y, goal.y, Y, OneWay_Y),
             FollowAxis(current.z, goal.z, Z, OneWay_Z)};
 }

@@ -33,7 +33,7 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
 
-    Vector3 PositionOf(const Object& object) const;
+    Vector3 OwnPosition() const;
     Vector3 Goal() const;
 };
 
