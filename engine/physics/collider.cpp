@@ -27,10 +27,10 @@ Ref<Body> Collider::AttachedBody() const {
     return physics::NearestEnabled<Body>(Owner());
 }
 
-WorldBox Collider::Bounds() const {
+Bounds Collider::WorldBounds() const {
     const auto form = Describe(Owner().Scale()).Build();
     const btDbvtVolume box = physics::BoxAround(*form, physics::PoseOf(Owner(), m_Center));
-    return {physics::ToGame(box.Center()), physics::ToGame(box.Lengths())};
+    return {physics::ToGame(box.Mins()), physics::ToGame(box.Maxs())};
 }
 
 void Collider::Reshape() {

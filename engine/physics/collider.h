@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/math/axis.h"
+#include "engine/math/bounds.h"
 #include "engine/physics/body.h"
 #include "engine/physics/surface.h"
 
@@ -17,12 +18,6 @@ struct Geometry;
 class Shape;
 class Triangles;
 }
-
-/// A box along the world axes.
-struct WorldBox {
-    Vector3 Center{0};
-    Vector3 Size{0};
-};
 
 /// A solid or a trigger volume. It belongs to the nearest `Body` on or above its object, or else stands still.
 /// It has the tag and layer of its own object, follows that object's scale, and is switched with `SetEnabled`.
@@ -38,7 +33,7 @@ public:
 
     /// Empty for a static collider.
     Ref<Body> AttachedBody() const;
-    WorldBox Bounds() const;
+    Bounds WorldBounds() const;
 
 protected:
     explicit Collider(Vector3 center) : m_Center(center) {}

@@ -22,7 +22,8 @@ constexpr float kLongestDrag = 0.5f;
 
 }
 
-Fabric::Fabric(const Cloth& cloth, std::shared_ptr<const Mesh> restMesh) : m_Cloth(cloth), m_RestMesh(std::move(restMesh)) {
+Fabric::Fabric(const Cloth& cloth, std::shared_ptr<const Mesh> restMesh)
+    : m_Cloth(cloth), m_RestMesh(std::move(restMesh)) {
     TieKnots();
     SpinThreads();
 }
@@ -91,8 +92,8 @@ std::vector<Fabric::Ball> Fabric::BallsInReach() const {
     std::vector<Ball> balls;
     for (const auto& sphere : m_Cloth.Spheres) {
         if (!sphere || !sphere->IsLive()) continue;
-        const WorldBox box = sphere->Bounds();
-        const Ball ball{ToBullet(box.Center), box.Size.x / 2 + m_Cloth.Thickness};
+        const Bounds box = sphere->WorldBounds();
+        const Ball ball{ToBullet(box.Center()), box.Size().x / 2 + m_Cloth.Thickness};
         btDbvtVolume reach = btDbvtVolume::FromCR(ball.Centre, ball.Radius);
         if (Intersect(reach, btDbvtVolume::FromMM(m_Soft->m_bounds[0], m_Soft->m_bounds[1]))) balls.push_back(ball);
     }

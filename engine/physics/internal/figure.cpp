@@ -12,7 +12,9 @@ constexpr float kLeastSize = 2 * b2_linearSlop;
 bool HasArea(const std::vector<Vector2>& points) {
     for (const Vector2& a : points) {
         for (const Vector2& b : points) {
-            const auto standsOff = [&](Vector2 c) { return b2Cross(ToBox2D(Unit(b - a)), ToBox2D(c - a)) > kLeastSize; };
+            const auto standsOff = [&](Vector2 c) {
+                return b2Cross(ToBox2D(Unit(b - a)), ToBox2D(c - a)) > kLeastSize;
+            };
             if (Distance(a, b) > kLeastSize && std::ranges::any_of(points, standsOff)) return true;
         }
     }
@@ -99,12 +101,8 @@ void Figure::AddFixture(const b2Shape& form) {
     b2FixtureDef fixture;
     fixture.shape = &form;
     fixture.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
-    // Box2D's sensors see only dynamic bodies, so triggers are kept out of its contacts and tested by the plane.
-    if (m_Collider.IsTrigger()) {
-        fixture.filter.maskBits = 0;
-    } else {
-        fixture.density = 1;
-    }
+    // Box2D's sensors see only dynamic bodies, so the plane tests triggers itself.
+    fixture.isSensor = m_Collider.IsTrigger();
     m_Fixtures.push_back(Host().CreateFixture(&fixture));
 }
 

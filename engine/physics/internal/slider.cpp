@@ -32,13 +32,22 @@ void Slider::ReadPose() {
     m_Rigid.SetTransform(ToBox2D(m_Position), m_Angle);
 }
 
+/// The fixtures have no density, since Box2D's own weighing asserts on a speck far from the body's origin.
 void Slider::Weigh(float mass) {
-    m_Rigid.ResetMassData();
-    const b2Vec2 centre = m_Rigid.GetLocalCenter();
+    float area = 0, spread = 0;
+    b2Vec2 moment(0, 0);
+    for (const b2Fixture* fixture = m_Rigid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (fixture->IsSensor()) continue;
+        b2MassData part;
+        fixture->GetShape()->ComputeMass(&part, 1);
+        area += part.mass;
+        moment += part.mass * part.center;
+        spread += part.I;
+    }
     // Box2D counts the inertia about the body's origin.
-    const float offCentre = centre.LengthSquared();
-    const float inertia = std::max(Ratio(m_Rigid.GetInertia(), m_Rigid.GetMass()) - offCentre, kLeastInertia);
-    const b2MassData data{mass, centre, (inertia + offCentre) * mass};
+    const b2Vec2 centre = Ratio(1, area) * moment;
+    const float least = centre.LengthSquared() * (1 + kLeastInertia) + kLeastInertia;
+    const b2MassData data{mass, centre, std::max(Ratio(spread, area), least) * mass};
     m_Rigid.SetMassData(&data);
 }
 
@@ -52,7 +61,8 @@ void Slider::ApplyForces(Vector2 gravity, float step) {
     const float mass = std::max(kLeastMass, m_Body.Mass);
     m_Rigid.SetFixedRotation(m_Body.FrozenRotation);
     Weigh(mass);
-    const Vector2 push = Vector2(forces.Momentum(step) / mass + forces.Change(step)) + gravity * m_Body.GravityScale * step;
+    const Vector2 push =
+        Vector2(forces.Momentum(step) / mass + forces.Change(step)) + gravity * m_Body.GravityScale * step;
     m_Rigid.SetLinearVelocity(ToBox2D((m_Body.m_Velocity + push) * DragFactor(m_Body.Drag, step)));
     const float spin = m_Body.FrozenRotation ? 0 : Radians(m_Body.m_AngularVelocity);
     m_Rigid.SetAngularVelocity(spin * DragFactor(m_Body.AngularDrag, step));

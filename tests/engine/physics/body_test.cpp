@@ -153,6 +153,28 @@ TEST_F(Bodies, ABallRollsOverMeshSeamsWithoutHopping) {
     EXPECT_THAT(WitnessOf(ball).Contacts, ElementsAre("+Grid"));
 }
 
+TEST_F(Bodies, ABallRattlesOnARimWithoutSinkingInOrGainingEnergy) {
+    constexpr float kRim = 0.8f, kWire = 0.05f, kDrop = 3;
+    Object& hoop = NewObject("Hoop");
+    for (int i = 0; i < 12; ++i) {
+        Object& wire = hoop.AddChild("Rim").SetLocalEuler({0, i * 30, 0});
+        wire.Add<CapsuleCollider>(kWire, 0.55f, kForward * kRim, Axis::X).Material.Bounce = 1;
+    }
+    for (auto [x, goesIn] : {std::pair{0.3f, true}, {0.38f, true}, {0.95f, false}, {1.25f, false}}) {
+        SCOPED_TRACE(x);
+        Body& ball = Thing({x, kDrop, 0.03f});
+        for (int i = 0; i < 600 && PlaceOf(ball).y > 0; ++i) {
+            Frames();
+            const Vector3 place = PlaceOf(ball);
+            ASSERT_GT(std::hypot(std::hypot(place.x, place.z) - kRim, place.y), 0.5f + kWire - 0.03f);
+            ASSERT_LE(place.y + Dot(ball.Velocity(), ball.Velocity()) / (2 * 9.81f), kDrop);
+        }
+        EXPECT_THAT(WitnessOf(ball).Contacts, testing::Contains("+Rim"));
+        EXPECT_EQ(Length(PlaceOf(ball)) < kRim, goesIn);
+        DestroyNow(ball.Owner());
+    }
+}
+
 TEST_F(Bodies, AStackStandsSleepsAndFallsWhenItsBaseGoes) {
     Floor();
     std::vector<Ref<Body>> stack;

@@ -59,6 +59,14 @@ TEST_F(Physics2DTest, AFastBodyMeetsAThinTriggerAndBouncesOffAThinWall) {
     EXPECT_NEAR(disc.Velocity().x, -200, 0.1f);
 }
 
+TEST_F(Physics2DTest, APartThatShrinksToNothingStillCarriesItsBody) {
+    At("Ground", {0, -1, 0}).Add<BoxCollider2D>(Vector2(200, 2));
+    Body2D& body = At("Body", {0, 1, 0}).Add<Body2D>();
+    body.Owner().AddChild("Speck").SetLocalPosition({40, 0, 0}).SetLocalScale(0).Add<BoxCollider2D>();
+    Play(1);
+    EXPECT_NEAR(PlaceOf(body).y, 0, 0.05f);
+}
+
 TEST_F(Physics2DTest, ASwipeFindsEachCableOnceWhereItHangsNow) {
     const Layer cables = Layer::Named("Cable");
     auto& far =
