@@ -52,6 +52,12 @@ PrefStore::~PrefStore() {
     } while (m_BusyAttempts > 0 && m_BusyAttempts < kMostBusyAttempts);
 }
 
+PrefValue PrefStore::Get(std::string_view key, PrefValue fallback) {
+    if (!m_KeysRead.contains(key)) m_KeysRead.emplace(key, fallback);
+    const auto found = m_Values.find(key);
+    return found != m_Values.end() && found->second.index() == fallback.index() ? found->second : fallback;
+}
+
 void PrefStore::Set(std::string_view key, PrefValue value) {
     const auto found = m_Values.find(key);
     if (found != m_Values.end() && found->second == value) return;

@@ -36,6 +36,10 @@ public:
     ~PrefStore();
 
     const PrefValues& Values() const { return m_Values; }
+    /// The value under `key` if it is of the fallback's type, else the fallback.
+    PrefValue Get(std::string_view key, PrefValue fallback);
+    /// Every key that `Get` was asked for, with its first fallback: what a damaged store could spoil.
+    const PrefValues& KeysRead() const { return m_KeysRead; }
     void Set(std::string_view key, PrefValue value);
     void Erase(std::string_view key);
     void Clear();
@@ -56,6 +60,7 @@ private:
     bool m_Saving = true;
     std::unique_ptr<PrefDatabase> m_Database;
     PrefValues m_Values;
+    PrefValues m_KeysRead;
     PrefChanges m_Pending;
     std::vector<StoreProblem> m_Problems;
     int m_CommitsToSkip = 0;

@@ -7,10 +7,7 @@ namespace {
 
 template <class T>
 T Get(std::string_view key, T fallback) {
-    const PrefValues& values = SavedData::Current().Store().Values();
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return std::get<T>(SavedData::Current().Store().Get(key, std::move(fallback)));
 }
 
 }

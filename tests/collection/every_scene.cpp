@@ -1,0 +1,79 @@
+#include "tests/collection/every_scene.h"
+
+#include "engine/storage/saved_data.h"
+
+namespace recess {
+namespace {
+
+constexpr std::array kWaysOn{"consent-accept", "claim", "close", "decline", "collect", "next", "retry"};
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (const SceneInfo& scene : AllScenes()) names.push_back(scene.Name);
+    return names;
+}
+
+std::string TestName(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param;
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+}
+
+INSTANTIATE_TEST_SUITE_P(Collection, EveryScene, testing::ValuesIn(SceneNames()), TestName);
+
+void EveryScene::SetUp() {
+    const SceneRow* row = FindRow(GetParam());
+    ASSERT_NE(row, nullptr) << "\"" << GetParam() << "\" needs a row in scene_table.cpp";
+    m_Row = *row;
+}
+
+void EveryScene::LaunchWith(const PrefValues& progress) {
+    ForgetProgress();
+    Calendar::Set(DateTime(2027, 3, 3, 19, 30));
+    {
+        SavedData saved(m_Options.DataFolder);
+        for (const auto& [key, value] : progress) saved.Store().Set(key, value);
+    }
+    Launch(m_Row.Scene);
+}
+
+void EveryScene::MoveOn() {
+    constexpr int kMostPresses = 10;
+    for (int presses = 0; presses < kMostPresses; ++presses) {
+        const auto way = std::ranges::find_if(kWaysOn, [](const char* name) { return FindButton(name).has_value(); });
+        if (way == kWaysOn.end()) return;
+        Tap(*FindButton(*way));
+        Play(1);
+    }
+}
+
+testing::AssertionResult EveryScene::StillPlays() {
+    constexpr int kMostAttempts = 12;
+    const bool hasEnd = !m_Row.WonBy.empty() || !m_Row.LostBy.empty();
+    for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+        MoveOn();
+        if (!hasEnd) {
+            const auto before = WatchedTexts();
+            Autoplay(Goal::Play, m_Row.Patience);
+            if (WatchedTexts() != before) return testing::AssertionSuccess();
+        } else if (Autoplay(AnyEnd(), 0) == Outcome::Playing &&
+                   Autoplay(AnyEnd(), m_Row.Patience) != Outcome::Playing) {
+            return testing::AssertionSuccess();
+        }
+        // Some screens want more than a known button, such as taps on a chest.
+        Monkey(3);
+    }
+    return testing::AssertionFailure() << "a dead end, with the panels " << testing::PrintToString(ShownPanels())
+                                       << ", the buttons " << testing::PrintToString(ButtonNames()) << " and the texts "
+                                       << testing::PrintToString(VisibleTexts());
+}
+
+std::vector<std::string> EveryScene::WatchedTexts() const {
+    auto texts = VisibleTexts();
+    std::erase_if(texts, std::not_fn(testing::Matches(testing::ContainsRegex(m_Row.Changes))));
+    return texts;
+}
+
+}

@@ -1,0 +1,104 @@
+#include "engine/render/capture.h"
+#include "engine/storage/saved_data.h"
+#include "tests/collection/every_scene.h"
+
+namespace recess {
+namespace {
+
+using testing::ContainsRegex;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kDrawCallLimit = 150;
+constexpr int kTriangleLimit = 80'000;
+
+int CountColors(const Screenshot& picture) {
+    std::set<std::array<int, 3>> colors;
+    for (std::size_t i = 0; i < picture.Pixels.size(); i += 4) {
+        colors.insert({picture.Pixels[i] / 32, picture.Pixels[i + 1] / 32, picture.Pixels[i + 2] / 32});
+    }
+    return Count(colors);
+}
+
+// A pose that is not finite is an engine fault already.
+void ExpectOnlyRealNumbers() {
+    EXPECT_THAT(VisibleTexts(), Each(Not(ContainsRegex("NaN|Infinity|(^|[^A-Za-z])(nan|inf)($|[^A-Za-z])"))));
+    for (const auto& [key, value] : SavedData::Current().Store().Values()) {
+        const float* number = std::get_if<float>(&value);
+        EXPECT_TRUE(!number || std::isfinite(*number)) << key;
+    }
+}
+
+TEST_P(EveryScene, IsWonAndLostAsItsRowSays) {
+    LaunchAfresh();
+    if (m_Row.WonBy.empty()) {
+        ASSERT_THAT(m_Row.Changes, Not(IsEmpty())) << "a scene that cannot be won must say what its play changes";
+        Autoplay(Goal::Play, 10);
+        const auto before = WatchedTexts();
+        Autoplay(Goal::Play, 20);
+        EXPECT_THAT(WatchedTexts(), Not(IsEmpty()));
+        EXPECT_NE(WatchedTexts(), before);
+    } else {
+        EXPECT_EQ(Autoplay(Goal::Win, m_Row.Patience), Outcome::Won) << "by " << m_Row.WonBy;
+    }
+    if (!m_Row.LostBy.empty()) {
+        LaunchAfresh();
+        EXPECT_EQ(Autoplay(Goal::Lose, m_Row.Patience), Outcome::Lost) << "by " << m_Row.LostBy;
+    }
+}
+
+TEST_P(EveryScene, ReplaysFromItsSeed) {
+    const auto play = [this](std::uint64_t seed) {
+        m_Options.Seed = seed;
+        LaunchAfresh();
+        Autoplay(Goal::Play, 12);
+        const auto played = StateHash();
+        Monkey(12);
+        return std::pair{played, StateHash()};
+    };
+    const auto first = play(7);
+    EXPECT_NE(play(8), first);
+    EXPECT_EQ(play(7), first);
+}
+
+TEST_P(EveryScene, SurvivesAMonkeyInEveryAdMode) {
+    for (const char* mode : {"house", "none", "close-early", "fail-load", "fail-display"}) {
+        SCOPED_TRACE(fmt::format("ad mode {}, seed {}", mode, m_Options.Seed));
+        Configure(fmt::format(R"({{"ads": {{"mode": "{}", "consent_applies": true}}}})", mode));
+        LaunchAfresh();
+        Play(1);
+        const bool hasAds = !Events("ads").empty();
+        for (int round = 0; round < 2; ++round) {
+            for (int look = 0; look < 6; ++look) {
+                Monkey(5);
+                ExpectOnlyRealNumbers();
+            }
+            ASSERT_TRUE(StillPlays());
+        }
+        if (!hasAds) break;
+        ++m_Options.Seed;
+    }
+}
+
+TEST_P(EveryScene, DrawsAPictureWithinTheLimits) {
+    std::string error;
+    const auto renderer = OffscreenRenderer::Open(error);
+    ASSERT_TRUE(renderer) << error;
+    const auto look = [&](const char* moment) {
+        const DrawStats stats = renderer->Draw(270, 480);
+        EXPECT_LT(stats.DrawCalls, kDrawCallLimit) << moment;
+        EXPECT_LT(stats.Triangles, kTriangleLimit) << moment;
+        EXPECT_GT(CountColors(renderer->Read()), 20) << moment;
+    };
+    LaunchAfresh();
+    Play(1);
+    look("at the start");
+    Autoplay(Goal::Play, 6);
+    look("in play");
+    Autoplay(AnyEnd(), m_Row.Patience);
+    look("at the end");
+}
+
+}
+}

@@ -1,0 +1,28 @@
+#include "tests/collection/scene_table.h"
+
+namespace recess {
+namespace {
+
+const SceneRow kRows[] = {
+    // Rope
+
+    // Basketball
+
+    // Arena
+
+    // Idle
+
+    // Prototypes
+    {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
+    {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
+    {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road"},
+};
+
+}
+
+const SceneRow* FindRow(std::string_view scene) {
+    const auto found = std::ranges::find(kRows, scene, &SceneRow::Scene);
+    return found == std::end(kRows) ? nullptr : found;
+}
+
+}
