@@ -1,0 +1,49 @@
+#include "games/shared/joystick.h"
+
+#include "engine/render/camera.h"
+#include "framework/input/roles.h"
+#include "kit/widgets/interface.h"
+#include "tests/support/play_test.h"
+
+namespace recess {
+namespace {
+
+struct Steered : Component, SteeredPlayer {
+    bool Moving = false;
+    Vector2 Drag{0};
+
+    void OnCreated() override { Instance = this; }
+    void SetMovement(bool state) override { Moving = state; }
+    void SetDirection(Vector2 drag) override { Drag = drag; }
+};
+
+using Joystick = PlayTest;
+
+TEST_F(Joystick, AppearsUnderTheFingerAndSteersThePlayerByTheTurnedDrag) {
+    Launch([] {
+        NewObject("Camera").Add<Camera>();
+        NewObject("Player").Add<Steered>();
+        auto& zone = kit::TouchSurface(kit::Interface()).Add<JoystickController>();
+        zone.AngleOffset = 90;
+        AddFloatingJoystick(zone);
+    });
+    const auto player = FindInScene<Steered>();
+    const auto zone = FindInScene<JoystickController>();
+    EXPECT_FALSE(FindByName("Joystick"));
+
+    m_Hand.Down({300, 500});
+    Perform(m_Hand.Slide({500, 500}, 10 * Time::kFrame));
+    Frames(2);
+    EXPECT_TRUE(player->Moving);
+    EXPECT_THAT(Vector3(Unit(player->Drag), 0), IsNear(kDown));
+    EXPECT_THAT(FindByName("Joystick")->Position(), IsNear({300, 500, 0}));
+    EXPECT_THAT(zone->UI_JoystickHead->Owner().Position(), IsNear({375, 500, 0}));
+
+    m_Hand.Up();
+    Frames(2);
+    EXPECT_FALSE(player->Moving);
+    EXPECT_FALSE(FindByName("Joystick"));
+}
+
+}
+}
