@@ -22,7 +22,7 @@ void AddAnswer(Object& card, GDPRManager& manager, bool consent, kit::Spot spot)
 Object& ConsentWindow(GDPRManager& manager) {
     const bool hasPolicy = !GDPRManager::PrivacyPolicyAddress().empty();
     Object& window = NewOverlayCanvas("ConsentWindow", kAboveTheGame).Owner().SetParent(manager.Owner());
-    Object& card = kit::Popup(window, "YOUR PRIVACY", {880, 1110 + (hasPolicy ? kLinkHeight : 0)}, kit::kIndigo);
+    Object& card = kit::Popup(window, "YOUR PRIVACY", {880, 1110 + (hasPolicy ? kLinkHeight : 0)}, kit::kTeal);
     kit::Picture(card, kit::Icon::Padlock, kit::AtTop(240), 220);
     kit::Paragraph(card, kQuestion, kit::AtTop(520), {780, 290});
     AddAnswer(card, manager, true, kit::AtTop(790));
