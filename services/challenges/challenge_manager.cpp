@@ -31,11 +31,11 @@ void ChallengeManager::SaveProgress() const {
     }
 }
 
-void ReportDuplicateChallenges(const Object& root) {
+void ReportDuplicateChallenges(const Object& root, const std::string& plural) {
     std::set<std::string> seen;
     for (const auto& challenge : root.FindAllInChildren<Challenge>()) {
         if (seen.insert(challenge->ChallengeUniqueID()).second) continue;
-        Log::Error("!! Two challenges or more share the same unique id : " + challenge->ChallengeUniqueID());
+        Log::Error("!! Two " + plural + " or more share the same unique id : " + challenge->ChallengeUniqueID());
         Log::Error("Change the name of the gameobject to fix this or challenges won't be saved properly!");
     }
 }

@@ -45,6 +45,6 @@ private:
 };
 
 /// Logs each active challenge on or below `root` whose name was seen before.
-void ReportDuplicateChallenges(const Object& root);
+void ReportDuplicateChallenges(const Object& root, const std::string& plural = "challenges");
 
 }
