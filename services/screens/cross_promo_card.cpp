@@ -35,7 +35,6 @@ std::vector<CrossPromoGameInfos> GamesWithAPage() {
 CrossPromoManager& CrossPromoCard(ObjectArg parent, kit::Spot spot) {
     const Assembly assembly;
     Object& card = kit::Card(parent, spot, {270, 340}, kWhite).Owner().SetName("cross-promo");
-    kit::Sway(card);
     Object& screen = kit::Group(card, "Preview", kit::AtTop(135), Vector2(238));
     screen.Add<Mask>().CornerRadius = 48;
 
