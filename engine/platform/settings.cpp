@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kShippedText =
 #include "default_settings.inc"
     ;
+/// Anything shorter would round to 0 ms, which to a web request means no limit at all.
+constexpr double kShortestSeconds = 0.01;
 constexpr double kLongestSeconds = 600;
 /// What each alternative of a `JsonFields::Value` is called.
 constexpr std::array kTypeNames{"nothing", "an object", "true or false", "a number", "a text"};
@@ -50,8 +52,9 @@ std::string Complaint(const JsonFields& settings, const std::string& key, const 
     if (key == "ads.mode" && !ParseAdMode(text)) return fmt::format("must be one of {}", fmt::join(kAdModeNames, ", "));
     if (key.starts_with("links.") && !text.empty() && !IsWebAddress(text)) return "must be an http or https address";
     if (key.starts_with("remote.") && !settings.Int(key)) return "must be a whole number";
-    if (key.ends_with("_seconds") && !key.starts_with("remote.") && (number <= 0 || number > kLongestSeconds)) {
-        return fmt::format("must be above 0 and at most {}", kLongestSeconds);
+    if (key.ends_with("_seconds") && !key.starts_with("remote.") &&
+        (number < kShortestSeconds || number > kLongestSeconds)) {
+        return fmt::format("must be from {} to {}", kShortestSeconds, kLongestSeconds);
     }
     return {};
 }
