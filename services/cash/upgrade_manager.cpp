@@ -49,7 +49,8 @@ void UpgradeManager::OnDestroyed() {
 }
 
 int UpgradeManager::CurrentCash() const {
-    return Prefs::GetInt(Key_CurrentCash);
+    // A balance is never below nothing, whatever the store holds.
+    return std::max(Prefs::GetInt(Key_CurrentCash), 0);
 }
 
 void UpgradeManager::SetCurrentCash(int cash) {

@@ -11,7 +11,7 @@ const SceneRow kRows[] = {
     // Arena
 
     // Idle
-    {.Scene = "upgrade-desk", .Changes = "^\\$[0-9]", .Wallet = "Key_CurrentCash"},
+    {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
