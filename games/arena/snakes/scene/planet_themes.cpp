@@ -20,7 +20,7 @@ struct PlanetLook {
 constexpr PlanetLook kLooks[] = {
     {Color::Hex(0x45B0FF), Color::Hex(0xDAF5FF), Color::Hex(0xBABAF0), kGrass},
     {Color::Hex(0xFF8A8A), Color::Hex(0xFFE6A8), Color::Hex(0xC9B0D4), kSand},
-    {Color::Hex(0x7FA8FF), Color::Hex(0xEAF6FF), Color::Hex(0xAEBEF0), kSnow},
+    {Color::Hex(0x7FA8FF), Color::Hex(0xEAF6FF), Color::Hex(0xAEBEF0), Color::Hex(0xC4E4FF)},
     {Color::Hex(0xB78CFF), Color::Hex(0xFFDDF0), Color::Hex(0xC6B6EA), kPink.Lighter(0.35f)},
 };
 

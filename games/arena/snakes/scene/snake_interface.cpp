@@ -18,7 +18,8 @@ void AddBestRows(UIPanel& gameplay, IOLeaderboard_Pelko& board) {
     RectOf(column).SetPivot(Anchor::kTopRight);
     // Ranks count from 1, and a row takes the child position of its rank.
     column.AddChild("RankZero");
-    for (int i = 0; i < board.PlayerScoresToDisplay; ++i) {
+    constexpr int kBest = 3;
+    for (int i = 0; i < kBest; ++i) {
         IOLeaderboardItem& row = AddLeaderboardRow(column);
         row.Owner().SetActive(false);
         board.LeaderboardInGameDisplayers.emplace_back(row);
@@ -52,7 +53,7 @@ void AddSnakeInterface(GameManager_Pelko& match, IOLeaderboard_Pelko& board) {
     AddCounts(gameplay, board);
 
     ResultsScreen(Panel(ui, UIPanelName::IO_SESSION_END), board);
-    DeathScreen(Panel(ui, UIPanelName::IO_DEAD), match, "A bigger snake got you. Have another go!");
+    DeathScreen(Panel(ui, UIPanelName::IO_DEAD), match, "You ran into another snake. Have another go!");
     AddAnnouncements(ui);
 }
 

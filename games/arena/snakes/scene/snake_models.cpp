@@ -9,7 +9,7 @@ namespace recess::snakes {
 using namespace kit;
 
 Shape PlanetGround() {
-    return Sphere(0.5f, kWhite, 48);
+    return Sphere(0.5f, kWhite, 40);
 }
 
 void DecoratePlanet(Object& planet) {
@@ -44,7 +44,7 @@ Shape SnakeEyes(Color pupils) {
 }
 
 Shape SegmentBead() {
-    return Sphere(1, kWhite, 10);
+    return Sphere(1, kWhite, 8);
 }
 
 Shape OrbGem(Color color) {

@@ -3,6 +3,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
 #include "framework/feedback/feedback_manager.h"
 #include "games/arena/snakes/enemy_snake.h"
@@ -25,7 +26,7 @@ using namespace kit;
 
 constexpr float kPlanetWidth = 100;
 constexpr int kBots = 5;
-constexpr int kOrbs = 120;
+constexpr int kOrbs = 90;
 /// How far a bot notices orbs and the human's snake.
 constexpr float kSenseRadius = 9;
 
@@ -110,6 +111,16 @@ Object& SnakeRoot(Object& top, Vector3 up, Vector3 forward, float rest) {
     return root;
 }
 
+/// A tag over a snake, which the planet hides when the snake is round the other side.
+IOInfoDisplayer3D& AddTag(Object& root, Vector3 position) {
+    IOInfoDisplayer3D& tag = AddNameTag(root, position, 1.3f);
+    for (const auto& sprite : tag.Owner().FindAllInChildren<SpriteRenderer>(Search::IncludeInactive)) {
+        sprite->AlwaysOnTop = false;
+    }
+    for (const auto& text : tag.Owner().FindAllInChildren<Text3D>(Search::IncludeInactive)) text->AlwaysOnTop = false;
+    return tag;
+}
+
 Object& AddHead(Object& root, Layer layer, std::string_view tag, Color eyes) {
     Object& head = root.AddChild("Head").SetTag(std::string(tag)).SetLayer(layer).SetLocalScale(2);
     head.Add<SphereCollider>(0.7f);
@@ -127,8 +138,17 @@ void Furnish(Snake& snake, Object& top, Object& head, SnakeBodyPart& segment, co
     first.beforePart = head;
 }
 
+/// The points that pop up beside the human's snake, copied from a hidden text that rides along.
+void AddPointsTemplate(Object& root, FeedbackManager& feedback) {
+    auto& points = root.AddChild("Points").SetLocalPosition({2.5f, 3, 1}).Add<Text3D>("", 2.2f, kWhite);
+    points.FacesCamera = points.AlwaysOnTop = true;
+    points.Effects.OutlineWidth = 0.15f;
+    points.Owner().SetActive(false);
+    feedback.RichFeedback = points;
+}
+
 PlayerSnake& AddPlayerSnake(PlanetScript& planet, const Layers& layers, const Templates& templates,
-                            IOLeaderboard_Pelko& board, Camera& camera) {
+                            IOLeaderboard_Pelko& board, Camera& camera, FeedbackManager& feedback) {
     Object& top = NewObject("PlayerSnake");
     Object& root = SnakeRoot(top, kUp, kForward, 1.4f);
     auto& snake = root.Add<PlayerSnake>();
@@ -136,7 +156,8 @@ PlayerSnake& AddPlayerSnake(PlanetScript& planet, const Layers& layers, const Te
     Object& head = AddHead(root, layers.PlayerHead, "Player", kInk);
     snake.pivotTargetPosition = root.AddChild("Target");
     Furnish(snake, top, head, *templates.Segment, templates);
-    snake.InfoDisplayer3D = AddNameTag(root, {0, 2, 3.4f}, 1.3f);
+    snake.InfoDisplayer3D = AddTag(root, {0, 2, 3.4f});
+    AddPointsTemplate(root, feedback);
 
     camera.Owner().SetParent(root, Keep::LocalPose);
     camera.Owner().SetLocalPosition({0, 62, -10}).SetLocalRotation(Facing(Vector3(0, -62, 14), kForward));
@@ -166,7 +187,7 @@ void AddBotSnake(int index, PlanetScript& planet, const Layers& layers, const Te
     snake.dieParticle = burst;
     Object& head = AddHead(root, layers.BotHead, "Enemy", kInk);
     Furnish(snake, top, head, *templates.Segment, templates);
-    snake.InfoDisplayer3D = AddNameTag(root, kUp * 3.6f, 1.3f);
+    snake.InfoDisplayer3D = AddTag(root, kUp * 3.6f);
 
     Object& zone = root.AddChild("Sense").SetLayer(layers.Sense);
     zone.Add<Body>().SetKinematic(true);
@@ -193,9 +214,6 @@ void BuildSnakeArena() {
     AddPlanetThemes(levels, camera, planet.Owner());
 
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
-    auto& points = NewTemplate("Points").Add<Text3D>("", 1.6f);
-    points.FacesCamera = points.AlwaysOnTop = true;
-    feedback.RichFeedback = points;
 
     ParticleSystem& burst = Sparkle(NewObject("Burst"), kWhite);
     ParticleSystem& crunch = Spawnable(Sparkle(NewTemplate("Crunch"), kYellow));
@@ -208,14 +226,16 @@ void BuildSnakeArena() {
     auto& spawner = NewObject("Orbs").Add<OrbSpawner>();
     spawner.planetLevel = planet.Owner();
     spawner.nbOrbToSpawn = kOrbs;
-    spawner.allOrbTemplates = {OrbTemplate("Orb", Shared(OrbGem, kYellow), 1, layers.Orb, crunch),
-                               OrbTemplate("BigOrb", Shared(OrbGem, kPink), 3, layers.Orb, crunch),
+    spawner.allOrbTemplates = {OrbTemplate("Orb", Shared(OrbGem, kDiamond), 1, layers.Orb, crunch),
+                               OrbTemplate("BigOrb", Shared(OrbGem, kPurple), 3, layers.Orb, crunch),
                                OrbTemplate("StarOrb", Shared(OrbStar), 5, layers.Orb, crunch)};
     player.LeftOrb = bots.LeftOrb = spawner.allOrbTemplates.front();
 
     // The human's snake comes first, so that its player heads the board.
-    AddPlayerSnake(planet, layers, player, board, camera);
+    AddPlayerSnake(planet, layers, player, board, camera, feedback);
     for (int i = 0; i < kBots; ++i) AddBotSnake(i, planet, layers, bots, board, burst);
+    // The results rank everyone; the rows of the best still show three.
+    board.PlayerScoresToDisplay = Count(board.InGamePlayers);
 
     AddSnakeInterface(match, board);
     AddSounds(Music::Playful);
