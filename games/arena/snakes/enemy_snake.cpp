@@ -134,9 +134,8 @@ void EnemySnake::StopMoving() {
 }
 
 void EnemySnake::OnTriggerEnter(Collider& other) {
-    if (isDead || !other.HasTag(OrbBehavior::kTag)) return;
-    const auto orb = other.Owner().FindInParents<OrbBehavior>();
-    if (!orb) return;
+    const auto orb = OrbOf(other);
+    if (isDead || !orb) return;
     Log::Error("ENEMY EAT ORB");
     Eat(*orb);
     if (hunting && victim && &*victim == &orb->Owner()) {
@@ -202,17 +201,15 @@ void NearDetectionController::OnFirstFrame() {
 }
 
 void NearDetectionController::OnTriggerEnter(Collider& other) {
-    if (other.HasTag(OrbBehavior::kTag)) {
-        const auto orb = other.Owner().FindInParents<OrbBehavior>();
-        if (orb && std::ranges::find(targetList, orb) == targetList.end()) targetList.push_back(orb);
+    if (const auto orb = OrbOf(other)) {
+        if (std::ranges::find(targetList, orb) == targetList.end()) targetList.push_back(orb);
     } else if (other.HasTag("Player") && snakeController) {
         snakeController->DodgePlayer(other.Owner());
     }
 }
 
 void NearDetectionController::OnTriggerExit(Collider& other) {
-    if (!other.HasTag(OrbBehavior::kTag)) return;
-    DestroyOrb(other.Owner().FindInParents<OrbBehavior>());
+    DestroyOrb(OrbOf(other));
 }
 
 void NearDetectionController::OnPhysicsStep() {

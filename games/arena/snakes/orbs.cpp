@@ -1,6 +1,7 @@
 #include "games/arena/snakes/orbs.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "games/shared/planet.h"
 
 namespace recess::snakes {
@@ -11,6 +12,11 @@ constexpr int kSpecialDraw = 10;
 /// Orbs float this high over the surface.
 constexpr float kHover = 1;
 
+}
+
+Ref<OrbBehavior> OrbOf(const Collider& trigger) {
+    if (!trigger.HasTag(OrbBehavior::kTag)) return {};
+    return trigger.Owner().FindInParents<OrbBehavior>();
 }
 
 void OrbBehavior::Die() {

@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 
 namespace recess {
+class Collider;
 class ParticleSystem;
 }
 
@@ -22,6 +23,9 @@ public:
     /// Bursts and goes, telling the spawner.
     void Die();
 };
+
+/// The orb that a trigger belongs to, if it is one.
+Ref<OrbBehavior> OrbOf(const Collider& trigger);
 
 /// Keeps a number of orbs scattered over the planet, one in ten of them drawn from all its templates.
 class OrbSpawner : public Component {

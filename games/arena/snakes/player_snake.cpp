@@ -64,9 +64,8 @@ void PlayerSnake::SetDirection(Vector2 drag) {
 }
 
 void PlayerSnake::OnTriggerEnter(Collider& other) {
-    if (isDead || !other.HasTag(OrbBehavior::kTag)) return;
-    const auto orb = other.Owner().FindInParents<OrbBehavior>();
-    if (!orb) return;
+    const auto orb = OrbOf(other);
+    if (isDead || !orb) return;
     Log::Error("PLAYER EAT ORB");
     Eat(*orb);
     orb->Die();

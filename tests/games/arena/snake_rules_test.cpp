@@ -29,6 +29,23 @@ TEST_F(SnakeArena, AnOrbGivesItsValueTimesTheSnakesOwnAndOneSegment) {
     EXPECT_FLOAT_EQ(bot.allBodyPart.back()->Owner().LocalScale().x, 1 + static_cast<float>(before) / 40);
 }
 
+TEST_F(SnakeArena, TheHeadTurnsTheWayTheFingerMovesAndStaysUprightUnderThePlanet) {
+    for (const bool underneath : {false, true}) {
+        StartMatch();
+        Object& root = Human().Owner();
+        const Quaternion there = AroundAxis(kRight, underneath ? 130.f : 0.f);
+        root.SetPosition(there * kUp * 51.4f).SetRotation(there);
+        const Vector3 outward = Unit(root.Position());
+        m_Hand.Down(Hand::ScreenCentre());
+        Perform(m_Hand.Slide(Hand::ScreenCentre() + Vector2(200, 200), 10 * Time::kFrame));
+        Play(0.5f);
+        const Object& head = *Human().SnakeHead;
+        EXPECT_THAT(head.Up(), IsNear(outward, 0.01f)) << "underneath: " << underneath;
+        EXPECT_THAT(head.Forward(), IsNear(Unit(root.Right() + root.Forward()), 0.01f)) << "underneath: " << underneath;
+        m_Hand.Up();
+    }
+}
+
 TEST_F(SnakeArena, BotsStartAsLongAsTheirScoreAndSizedByIt) {
     Launch("snake-arena");
     Frames(2);
