@@ -9,6 +9,7 @@ const SceneRow kRows[] = {
     // Basketball
 
     // Arena
+    {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
 
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
