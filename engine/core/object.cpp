@@ -14,6 +14,18 @@ Vector3 Unscale(Vector3 v, Vector3 scale, Vector3 fallback) {
     return v;
 }
 
+/// The signs of a scale's axes, nothing counting as positive.
+Vector3 Signs(Vector3 scale) {
+    return {scale.x < 0 ? -1.f : 1.f, scale.y < 0 ? -1.f : 1.f, scale.z < 0 ? -1.f : 1.f};
+}
+
+/// A rotation seen in the mirror of a parent whose scale has these signs. Moving the mirror past an object's own
+/// rotation keeps its world rotation a rotation, with the mirror in its world scale, as the world matrix has it.
+/// Done twice, it gives the rotation back.
+Quaternion ThroughMirror(Quaternion rotation, Vector3 signs) {
+    return {rotation.w, signs.y * signs.z * rotation.x, signs.x * signs.z * rotation.y, signs.x * signs.y * rotation.z};
+}
+
 void RequireFinite(Vector3 value, const char* what, const Object& object) {
     if (!IsFinite(value)) RaiseFault(fmt::format("the {} given to \"{}\" is not finite", what, object.Name()));
 }
@@ -77,7 +89,8 @@ Object& Object::SetParent(const Ref<Object>& parent, Keep keep) {
 
     if (keep == Keep::WorldPose) {
         const Vector3 position = next.PointToLocal(Position());
-        const Quaternion rotation = glm::normalize(glm::conjugate(next.Rotation()) * Rotation());
+        const Quaternion rotation =
+            ThroughMirror(glm::normalize(glm::conjugate(next.Rotation()) * Rotation()), Signs(next.Scale()));
         m_LocalScale = Unscale(Scale(), next.Scale(), m_LocalScale);
         m_LocalPosition = position;
         m_LocalRotation = rotation;
@@ -182,10 +195,11 @@ Vector3 Object::Scale() const {
     if (!m_Parent || !m_Parent->m_Parent) return m_LocalScale;
     // Each own axis is stretched by the parent's axes in the measure that it lies along them.
     const Vector3 outer = m_Parent->Scale();
-    if (outer.x == outer.y && outer.y == outer.z) return m_LocalScale * outer.x;
+    const Vector3 size = glm::abs(outer);
+    if (size.x == size.y && size.y == size.z) return m_LocalScale * outer;
     const glm::mat3 axes = glm::mat3_cast(m_LocalRotation);
-    const auto stretch = [&](int axis) { return Dot(axes[axis] * axes[axis], outer); };
-    return m_LocalScale * Vector3(stretch(0), stretch(1), stretch(2));
+    const auto stretch = [&](int axis) { return Dot(axes[axis] * axes[axis], size); };
+    return m_LocalScale * Signs(outer) * Vector3(stretch(0), stretch(1), stretch(2));
 }
 
 Object& Object::SetPosition(Vector3 position) {
@@ -193,7 +207,8 @@ Object& Object::SetPosition(Vector3 position) {
 }
 
 Object& Object::SetRotation(Quaternion rotation) {
-    return SetLocalRotation(m_Parent ? glm::conjugate(m_Parent->Rotation()) * rotation : rotation);
+    if (!m_Parent) return SetLocalRotation(rotation);
+    return SetLocalRotation(ThroughMirror(glm::conjugate(m_Parent->Rotation()) * rotation, Signs(m_Parent->Scale())));
 }
 
 Object& Object::Orbit(Vector3 centre, Vector3 axis, float degrees) {
@@ -232,7 +247,8 @@ void Object::RefreshPose() const {
 
     const bool nested = m_Parent && m_Parent->m_Parent;
     m_WorldMatrix = nested ? m_Parent->WorldMatrix() * local : local;
-    m_WorldRotation = nested ? m_Parent->m_WorldRotation * m_LocalRotation : m_LocalRotation;
+    m_WorldRotation =
+        nested ? m_Parent->m_WorldRotation * ThroughMirror(m_LocalRotation, Signs(m_Parent->Scale())) : m_LocalRotation;
     m_PoseStale = false;
 }
 

@@ -7,7 +7,8 @@
 
 namespace recess {
 
-enum class ProgressionStatus { Start, Complete, Fail };
+/// `Undefined` marks a step that is neither a start nor an end, such as a skipped level.
+enum class ProgressionStatus { Start, Complete, Fail, Undefined };
 enum class ResourceFlow { Source, Sink };
 
 /// Receives events about how the games are played.

@@ -32,7 +32,7 @@ public:
 
     void Progression(ProgressionStatus status, const std::vector<std::string>& names,
                      std::optional<int> score) override {
-        constexpr std::array kKinds{"start", "complete", "fail"};
+        constexpr std::array kKinds{"start", "complete", "fail", "undefined"};
         ServiceEvent event{"analytics", kKinds.at(static_cast<int>(status)), fmt::to_string(fmt::join(names, ":"))};
         if (score) event.Value = static_cast<double>(*score);
         Journal::Record(std::move(event));

@@ -7,6 +7,9 @@ const SceneRow kRows[] = {
     // Rope
 
     // Basketball
+    {.Scene = "cut-and-dunk",
+     .WonBy = "cutting the last rope when the ball's path leads into the hoop",
+     .LostBy = "cutting it when the ball would fly wide"},
 
     // Arena
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},

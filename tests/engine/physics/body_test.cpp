@@ -200,6 +200,19 @@ TEST_F(Bodies, ShapesFollowScaleDownToZero) {
     }
 }
 
+TEST_F(Bodies, RollDownAMirroredRampTheMirroredWay) {
+    for (const float mirror : {1.f, -1.f}) {
+        Object& level = NewObject("Level").SetPosition({40 * mirror, 0, 0}).SetLocalScale({mirror, 1, 1});
+        Object& ramp = level.AddChild("Ramp").SetLocalEuler({0, 0, -20});
+        ramp.Add<BoxCollider>(Vector3(8, 0.2f, 2));
+        EXPECT_THAT(ramp.Scale(), IsNear({mirror, 1, 1})) << "mirror " << mirror;
+        EXPECT_NEAR(ramp.Euler().z, mirror > 0 ? 340 : 20, 0.01f) << "mirror " << mirror;
+        Body& ball = Thing(level.PointToWorld({0, 1, 0}));
+        Play(1);
+        EXPECT_GT(mirror * (PlaceOf(ball).x - level.Position().x), 0.5f) << "mirror " << mirror;
+    }
+}
+
 TEST_F(Bodies, AreDrawnMovingEvenlyFromFrameToFrame) {
     Body& body = Thing({0, 0, 0}).SetVelocity({6, 0, 0});
     body.UseGravity = false;
