@@ -138,8 +138,10 @@ std::vector<RayHit2D> CastRayAll(Vector2 origin, Vector2 direction, float maxDis
     if (direction == Vector2(0) || !IsFinite({origin + direction, 0}) || !(maxDistance > 0)) return hits;
     for (const auto& figure : Plane::Current().FreshFigures()) {
         const Collider2D& collider = figure->Source();
-        if (!layers.Has(collider.Owner().GetLayer()) || (collider.IsTrigger() && triggers == Triggers::Ignore)) continue;
-        if (const auto hit = figure->Pierce(origin, direction, std::min(maxDistance, kLongestRay))) hits.push_back(*hit);
+        if (!layers.Has(collider.Owner().GetLayer()) || (collider.IsTrigger() && triggers == Triggers::Ignore))
+            continue;
+        if (const auto hit = figure->Pierce(origin, direction, std::min(maxDistance, kLongestRay)))
+            hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, {}, &RayHit2D::Distance);
     return hits;

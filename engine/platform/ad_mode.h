@@ -11,7 +11,8 @@ namespace recess {
 enum class AdMode { House, None, CloseEarly, FailLoad, FailDisplay };
 
 /// The values of the setting "ads.mode", in the order of `AdMode`.
-inline constexpr std::array<std::string_view, 5> kAdModeNames{"house", "none", "close-early", "fail-load", "fail-display"};
+inline constexpr std::array<std::string_view, 5> kAdModeNames{"house", "none", "close-early", "fail-load",
+                                                              "fail-display"};
 
 inline std::optional<AdMode> ParseAdMode(std::string_view name) {
     const auto found = std::ranges::find(kAdModeNames, name);

@@ -34,7 +34,8 @@ void Declare(CLI::App& parser, Program program, Arguments& typed) {
     parser.add_option("SCENE", typed.Scene, "The scene to play")->type_name("")->capture_default_str();
     parser.add_flag("--list", typed.List, "List the scenes and how they are played");
     parser.add_option("--data-dir", typed.DataFolder, "Where progress and the log are kept")->type_name("DIR");
-    parser.add_option("--settings", typed.SettingsFile, "A JSON file laid over the default settings")->type_name("FILE");
+    parser.add_option("--settings", typed.SettingsFile, "A JSON file laid over the default settings")
+        ->type_name("FILE");
     parser.add_option("--seed", typed.Seed, "The seed of the random numbers")->type_name("N");
     parser.add_option("--size", typed.Size, "The size of the picture, such as 540x960")->type_name("WxH");
     if (!game) parser.add_option("--now", typed.Now, "The local time, such as 2027-03-03T19:30:00")->type_name("TIME");
@@ -121,7 +122,8 @@ Result<LaunchOptions> Check(Program program, const Arguments& typed) {
 
 }
 
-CommandLine ReadCommandLine(Program program, std::span<const char* const> arguments, std::ostream& out, std::ostream& errors) {
+CommandLine ReadCommandLine(Program program, std::span<const char* const> arguments, std::ostream& out,
+                            std::ostream& errors) {
     CLI::App parser;
     Arguments typed;
     Declare(parser, program, typed);

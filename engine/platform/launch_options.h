@@ -34,6 +34,7 @@ struct CommandLine {
 
 /// Reads a program's arguments, its own name first. Help and the list of scenes go to `out`, and a complaint to
 /// `errors` as one line. Nothing on disk is changed.
-CommandLine ReadCommandLine(Program program, std::span<const char* const> arguments, std::ostream& out, std::ostream& errors);
+CommandLine ReadCommandLine(Program program, std::span<const char* const> arguments, std::ostream& out,
+                            std::ostream& errors);
 
 }

@@ -62,12 +62,14 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         const glm::ivec2 size = wantedSize.value_or(UsualSize());
         m_Window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (m_Window) m_Context.reset(SDL_GL_CreateContext(m_Window.get()));
-        if (!m_Context) return fmt::format("the game needs OpenGL ES 3.0, which this display lacks ({})", SDL_GetError());
+        if (!m_Context)
+            return fmt::format("the game needs OpenGL ES 3.0, which this display lacks ({})", SDL_GetError());
 
         SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);

@@ -186,7 +186,8 @@ void Batches::AddBrushes(const DrawList& list, const DrawList::Command& command,
     const Brush& brush = draw.Fill;
     if (!(shows || brush.Field.OutlineColor.a > 0) || !IsInView(box, m_ViewProjection)) return;
 
-    const bool large = !inWorld && box.Size().x * box.Size().y > kLargeShare * 4 * m_View.HalfSize.x * m_View.HalfSize.y;
+    const bool large =
+        !inWorld && box.Size().x * box.Size().y > kLargeShare * 4 * m_View.HalfSize.x * m_View.HalfSize.y;
     const int slot = Join({.Draws = Batch::Kind::Brushes,
                            .Blends = true,
                            .TestsDepth = inWorld && brush.DepthTested,

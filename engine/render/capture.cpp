@@ -31,7 +31,8 @@ bool Screenshot::SavePng(const std::filesystem::path& file) const {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
     };
     stbi_flip_vertically_on_write(1);
-    const bool encoded = stbi_write_png_to_func(write, &out, Width, Height, kChannels, Pixels.data(), Width * kChannels);
+    const bool encoded =
+        stbi_write_png_to_func(write, &out, Width, Height, kChannels, Pixels.data(), Width * kChannels);
     out.close();
     return encoded && out.good();
 }

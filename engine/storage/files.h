@@ -21,7 +21,8 @@ std::optional<std::filesystem::path> UserDataFolder();
 bool Exists(const std::filesystem::path& file);
 /// The bytes of a file; a longer one than `sizeLimit` is refused.
 Result<std::string> Read(const std::filesystem::path& file, std::size_t sizeLimit = kDefaultSizeLimit);
-/// Writes beside `file`, then renames over it, so that it is never seen half written. Answers what went wrong, if anything.
+/// Writes beside `file`, then renames over it, so that it is never seen half written. Answers what went wrong, if
+/// anything.
 [[nodiscard]] std::optional<Failure> Write(const std::filesystem::path& file, std::string_view bytes);
 
 /// A new folder that is removed, with all in it, along with this object.

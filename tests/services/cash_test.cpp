@@ -233,7 +233,8 @@ TEST_F(IdleEconomy, TheWalletHoldsSixtyFourBitsAndEarnsNothing) {
 }
 
 TEST_F(IdleEconomy, AnItemIsUnlockedByDefaultOrByItsLevel) {
-    for (const auto& [byDefault, stored, level] : {std::tuple{true, 0, 1}, {false, 0, 0}, {false, 2, 2}, {true, 3, 3}}) {
+    for (const auto& [byDefault, stored, level] :
+         {std::tuple{true, 0, 1}, {false, 0, 0}, {false, 2, 2}, {true, 3, 3}}) {
         Store("uniqueIDLane", stored);
         Launch([unlocked = byDefault] {
             auto& item = NewObject("Lane").Add<IdleUpgradable>();

@@ -14,7 +14,8 @@ class Challenges : public PlayTest {
 protected:
     /// `more` runs at the end of the scene's building.
     template <class Kind>
-    void Open(float target, std::function<void()> more = [] {}) {
+    void Open(
+        float target, std::function<void()> more = [] {}) {
         Launch([this, target, more] {
             NewObject("Levels").Add<LevelManager>();
             Object& root = NewObject("Challenges");

@@ -26,8 +26,8 @@ protected:
     }
     void OpenWithLookup(const LoopbackServer& server) {
         ForgetProgress();
-        Configure(
-            fmt::format(R"({{"links": {{"region_lookup": "{}"}}, "web": {{"timeout_seconds": 1}}}})", server.Address()));
+        Configure(fmt::format(R"({{"links": {{"region_lookup": "{}"}}, "web": {{"timeout_seconds": 1}}}})",
+                              server.Address()));
         Open();
         GDPRManager::Instance->CheckForGDPRConsentNeed();
     }
@@ -53,7 +53,8 @@ TEST_F(Consent, IsAssumedAndNotAskedWhereNoDialogApplies) {
 
 TEST_F(Consent, IsAskedOnceEvenAcrossAReloadAndPassedToTheAds) {
     Configure(R"({"ads": {"consent_applies": true}})");
-    for (const auto& [button, stored, flag] : {std::tuple{"consent-accept", 1, "True"}, {"consent-refuse", 2, "False"}}) {
+    for (const auto& [button, stored, flag] :
+         {std::tuple{"consent-accept", 1, "True"}, {"consent-refuse", 2, "False"}}) {
         ForgetProgress();
         Open();
         ReloadScene();

@@ -231,7 +231,7 @@ TEST_F(RewardedVideo, TheGameRestsDuringAVideoWhichThePlayerCanClose) {
 TEST_F(RewardedVideo, OneVideoHasOneOutcomeInAnyOrderOfCallbacks) {
     // R is the reward, H the hiding, F a failure to display, and a dot a frame.
     const std::pair<std::string_view, const char*> cases[] = {
-        {"RH", "reward;"}, {"HR", "reward;"}, {"R.H", "reward;"}, {"RR.RH", "reward;"},
+        {"RH", "reward;"}, {"HR", "reward;"},  {"R.H", "reward;"}, {"RR.RH", "reward;"},
         {"H", "closed;"},  {"H.R", "closed;"}, {"FH", "closed;"},  {"F.H", "closed;"},
     };
     for (const auto& [callbacks, outcome] : cases) {

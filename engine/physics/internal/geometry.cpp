@@ -65,7 +65,8 @@ const btAlignedObjectArray<btVector3>& Triangles::HullPoints() {
         btConvexHullComputer hull;
         hull.compute(m_Vertices[0].m_floats, sizeof(btVector3), m_Vertices.size(), 0, 0);
         // The computer rounds its own vertices to a grid.
-        for (int i = 0; i < hull.vertices.size(); ++i) m_HullPoints.push_back(m_Vertices[hull.original_vertex_index[i]]);
+        for (int i = 0; i < hull.vertices.size(); ++i)
+            m_HullPoints.push_back(m_Vertices[hull.original_vertex_index[i]]);
     }
     return m_HullPoints;
 }

@@ -76,7 +76,8 @@ void Plane::Remove(Slider& slider) {
 }
 
 void Plane::Remove(Figure& figure) {
-    std::erase_if(m_Known, [&](const auto& entry) { return entry.second.First == &figure || entry.second.Second == &figure; });
+    std::erase_if(m_Known,
+                  [&](const auto& entry) { return entry.second.First == &figure || entry.second.Second == &figure; });
     std::erase_if(m_Figures, [&](const auto& candidate) { return candidate.get() == &figure; });
 }
 
@@ -137,7 +138,8 @@ void Plane::FindTriggerOverlaps() {
             if (trigger->Carrier() == other->Carrier() || !MayMeet(*trigger, *other)) continue;
             const std::uint64_t serials[] = {trigger->Source().Serial(), other->Source().Serial()};
             const bool known = m_Known.contains(std::minmax(serials[0], serials[1]));
-            if (trigger->IsWithin(*other, 0) || (!known && trigger->HasCrossed(*other))) Note({trigger.get(), other.get()});
+            if (trigger->IsWithin(*other, 0) || (!known && trigger->HasCrossed(*other)))
+                Note({trigger.get(), other.get()});
         }
     }
 }
@@ -145,7 +147,8 @@ void Plane::FindTriggerOverlaps() {
 void Plane::SendEvents() {
     std::vector<Touch2D> touches;
     const auto queue = [&](Phase phase, const Encounter& encounter) {
-        touches.push_back({phase, encounter.First->Source(), encounter.Second->Source(), encounter.Point, encounter.Normal});
+        touches.push_back(
+            {phase, encounter.First->Source(), encounter.Second->Source(), encounter.Point, encounter.Normal});
     };
     for (const auto& [key, encounter] : m_Known) {
         if (!m_Found.contains(key)) queue(Phase::End, encounter);

@@ -100,7 +100,8 @@ std::optional<Impact> PierceBox(const btVector3& from, const btVector3& to, cons
     return entry.Time >= 0 && entry.Time <= exit ? std::optional(entry) : std::nullopt;
 }
 
-std::optional<Impact> PierceShell(const btVector3& from, const btVector3& to, const btScaledBvhTriangleMeshShape& shell) {
+std::optional<Impact> PierceShell(const btVector3& from, const btVector3& to,
+                                  const btScaledBvhTriangleMeshShape& shell) {
     struct Nearest : btTriangleRaycastCallback {
         btVector3 Normal = kZero;
 
@@ -147,7 +148,8 @@ bool AreWithin(const btCollisionShape& a, const btTransform& poseA, const btColl
     btDbvtVolume box = BoxAround(a, poseB.inverseTimes(poseA));
     box.Expand(btVector3(gap, gap, gap));
     bool within = false;
-    ForEachTriangle(b, box, [&](const auto& triangle) { within = within || AreWithin(a, poseA, triangle, poseB, gap); });
+    ForEachTriangle(b, box,
+                    [&](const auto& triangle) { within = within || AreWithin(a, poseA, triangle, poseB, gap); });
     return within;
 }
 
@@ -178,7 +180,8 @@ std::optional<Impact> Pierce(const btVector3& from, const btVector3& to, const b
 std::optional<Impact> ThrowBall(const btVector3& from, const btVector3& to, btScalar radius,
                                 const btCollisionShape& form, const btTransform& pose) {
     const btSphereShape ball(radius);
-    const Passage flight{ball, btTransform(btMatrix3x3::getIdentity(), from), btTransform(btMatrix3x3::getIdentity(), to)};
+    const Passage flight{ball, btTransform(btMatrix3x3::getIdentity(), from),
+                         btTransform(btMatrix3x3::getIdentity(), to)};
     const auto impact = FirstImpact(flight, {form, pose, pose}, 0);
     return impact && !AreWithin(ball, flight.From, form, pose, 0) ? impact : std::nullopt;
 }

@@ -32,7 +32,8 @@ Shape::Shape(Space& space, Collider& collider)
 
 void Shape::SetIgnored(Collider& a, Collider& b, bool ignored) {
     for (const auto& [own, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-        std::erase_if(*own->m_Ignored, [other = other](const Ref<Collider>& entry) { return !entry || entry == other; });
+        std::erase_if(*own->m_Ignored,
+                      [other = other](const Ref<Collider>& entry) { return !entry || entry == other; });
         if (ignored) own->m_Ignored->emplace_back(other);
     }
 }

@@ -20,13 +20,15 @@ public:
 
     template <class Visit>
     void ForEachIn(const btDbvtVolume& box, Visit visit) const {
-        Descend(m_Tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
+        Descend(
+            m_Tree.m_root, [&](const btDbvtVolume& volume) { return Intersect(volume, box); }, visit);
     }
 
     template <class Visit>
     void ForEachAlong(const btVector3& from, const btVector3& to, btScalar radius, Visit visit) const {
         const Beam beam(from, to, radius);
-        Descend(m_Tree.m_root, [&](const btDbvtVolume& volume) { return beam.Crosses(volume); }, visit);
+        Descend(
+            m_Tree.m_root, [&](const btDbvtVolume& volume) { return beam.Crosses(volume); }, visit);
     }
 
 private:

@@ -27,7 +27,8 @@ public:
         MakeCurrent();
         DrawStats stats = m_Renderer->Draw(glm::round(Screen::AreaInWindow({width, height}).Size()));
         glFinish();
-        stats.Milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        stats.Milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         return stats;
     }
 
@@ -51,7 +52,8 @@ std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Open(std::string& error) {
     EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     constexpr std::array<EGLint, 3> kVersion{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     const bool ready = eglInitialize(display, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API);
-    EGLContext context = ready ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data()) : nullptr;
+    EGLContext context =
+        ready ? eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data()) : nullptr;
     if (!context) {
         error = "OpenGL ES 3.0 is not available without a window on this machine";
         return nullptr;

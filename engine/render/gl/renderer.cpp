@@ -189,7 +189,8 @@ void Renderer::DrawCamera(const Camera& camera) {
     SceneUniforms uniforms = UniformsFor(view, air, camera.BackgroundColor, m_Current->Size.y);
     if (const auto& frame = m_Batches.Shadows) {
         uniforms.SunViewProjection = frame->ViewProjection;
-        uniforms.Shadow = {Clamp01(air.ShadowStrength), 1 / air.ShadowDistance, frame->TexelSize, 1.f / shadows.MapSize};
+        uniforms.Shadow = {Clamp01(air.ShadowStrength), 1 / air.ShadowDistance, frame->TexelSize,
+                           1.f / shadows.MapSize};
     }
     Upload(uniforms);
     if (m_Batches.Shadows) DrawShadowMap();

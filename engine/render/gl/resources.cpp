@@ -42,7 +42,8 @@ void SendRows(Texture& texture, std::optional<std::uint64_t> changedAfter) {
     const auto rows = texture.Pixels().subspan(first * rowBytes, (end - first) * rowBytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (texture.PixelFormat() == Texture::Format::DistanceField) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RED, GL_UNSIGNED_BYTE, rows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RED, GL_UNSIGNED_BYTE,
+                        rows.data());
         return;
     }
     // Filtering straight alpha would bleed the colour of invisible pixels into the edges.
@@ -145,7 +146,8 @@ void Stream::Fill(std::span<const std::byte> vertices, std::span<const std::uint
     glBindVertexArray(m_Layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_Vertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
 }
 
 void Stream::Draw(std::size_t firstIndex, std::size_t indexCount) const {

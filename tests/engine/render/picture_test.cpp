@@ -200,8 +200,8 @@ TEST_F(Picture, TheOverlayKeepsItsOrderAmongImagesAndModelsAndClipsThem) {
         list.AddSprite({}, {0, 0}, {1080, 1920}, kRed);
     });
     Shoot();
-    const std::pair<Vector2, Color> expected[] = {{{250, 150}, kRed},  {{350, 150}, kGreen},  {{250, 225}, kWhite},
-                                                  {{250, 275}, kBlue}, {{250, 1150}, kRed},   {{120, 1150}, kRed},
+    const std::pair<Vector2, Color> expected[] = {{{250, 150}, kRed},    {{350, 150}, kGreen}, {{250, 225}, kWhite},
+                                                  {{250, 275}, kBlue},   {{250, 1150}, kRed},  {{120, 1150}, kRed},
                                                   {{120, 1020}, kBlack}, {{250, 1320}, kBlack}};
     for (const auto& [point, color] : expected) EXPECT_THAT(m_Shot.At(point.x, point.y), Looks(color)) << point.y;
 }

@@ -10,8 +10,9 @@ using Effects = EngineTest;
 TEST_F(Effects, SpawnedCopiesShowEveryLayerAndLeaveNothingBehind) {
     Start();
     const auto host = []() -> Object& { return NewTemplate("effect"); };
-    for (ParticleSystem* effect : {&Confetti(host()), &Puff(host()), &DustRing(host()), &Ripple(host()), &Sparkle(host()),
-                                   &Sparks(host()), &StarBurst(host()), &Explosion(host()), &Debris(host()), &Splash(host())}) {
+    for (ParticleSystem* effect :
+         {&Confetti(host()), &Puff(host()), &DustRing(host()), &Ripple(host()), &Sparkle(host()), &Sparks(host()),
+          &StarBurst(host()), &Explosion(host()), &Debris(host()), &Splash(host())}) {
         Copy(Spawnable(*effect));
     }
     Frames(2);
