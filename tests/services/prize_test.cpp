@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "kit/widgets/widgets.h"
@@ -14,11 +16,8 @@
 namespace recess {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Ge;
-using testing::Le;
 using testing::Not;
 
 constexpr float kWholeSpin = 4.2f;
@@ -223,14 +222,18 @@ TEST_F(LootBox, OpensAfterItsTapsPaysOnceAndClosesAfterASecond) {
 TEST_F(LootBox, TakesAWholeNumberOfTapsInItsRangeAndAtLeastOne) {
     struct Case {
         Vector2 Taps;
-        int Fewest, Most;
+        std::set<int> Counts;
     };
-    for (const Case& c : {Case{{3, 6}, 3, 5}, Case{{0, 0}, 1, 1}, Case{{-4, 1.9f}, 1, 1}, Case{{2.7f, 3.2f}, 2, 2}}) {
-        for (int round = 0; round < 4; ++round) {
+    const Case cases[] = {{{3, 6}, {3, 4, 5}}, {{0, 0}, {1}}, {{-4, 1.9f}, {1}}, {{2.7f, 3.2f}, {2}}};
+    for (const Case& c : cases) {
+        std::set<int> seen;
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            m_Options.Seed = seed;
             Open(c.Taps);
             ShowBox();
-            EXPECT_THAT(TapOpen(), AllOf(Ge(c.Fewest), Le(c.Most))) << c.Taps.x << " to " << c.Taps.y;
+            seen.insert(TapOpen());
         }
+        EXPECT_EQ(seen, c.Counts) << c.Taps.x << " to " << c.Taps.y;
     }
 }
 
