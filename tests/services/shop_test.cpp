@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct GroupSpec {
+struct ShelfPlan {
     const char* Id;
     UnlockType Type;
     std::vector<int> Prices;
@@ -21,7 +21,7 @@ struct GroupSpec {
 /// A shop of one tab per group. Each item shows an object of its own when equipped.
 class Shop : public PlayTest {
 protected:
-    void Open(std::vector<GroupSpec> groups) {
+    void Open(std::vector<ShelfPlan> groups) {
         Launch([groups = std::move(groups)] {
             NewObject("Levels").Add<LevelManager>();
             NewObject("Cash").Add<UpgradeManager>();
@@ -29,14 +29,14 @@ protected:
             Object& templates = NewObject("Templates").SetActive(false);
 
             std::vector<Group> tabs;
-            for (const GroupSpec& spec : groups) {
-                auto& group = NewObject(spec.Id).Add<CustomizationGroup>();
-                group.UniqueGroupID = spec.Id;
-                group.typeGroup = spec.Type;
-                for (std::size_t i = 0; i < spec.Prices.size(); ++i) {
-                    group.AvailableItems.emplace_back(AddItem(group, spec.Type, spec.Prices[i], i));
+            for (const ShelfPlan& shelf : groups) {
+                auto& group = NewObject(shelf.Id).Add<CustomizationGroup>();
+                group.UniqueGroupID = shelf.Id;
+                group.typeGroup = shelf.Type;
+                for (std::size_t i = 0; i < shelf.Prices.size(); ++i) {
+                    group.AvailableItems.emplace_back(AddItem(group, shelf.Type, shelf.Prices[i], i));
                 }
-                tabs.push_back({spec.Id, {}, {group}, "Pick one"});
+                tabs.push_back({shelf.Id, {}, {group}, "Pick one"});
             }
 
             auto& shop = NewObject("Shop").Add<CustomizationManager>();
