@@ -82,6 +82,8 @@ void LotteryManager::PressSpinButton() {
     if (IsSpinFree()) {
         if (UIController::Instance) UIController::Instance->ShowPanel(UIPanelName::LOTTERY);
         Prefs::SetInt(kPlayedKey, 1);
+        // The button comes back after the spin, and must not look free any more.
+        SetSpinButtonLook();
         SpinWheel();
     } else if (MonetizationManager::Instance) {
         MonetizationManager::Instance->ShowRewarded("Lottery_Respin", spinButton->Child(0).Find<RB_RespinLottery>());

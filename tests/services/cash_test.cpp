@@ -152,6 +152,16 @@ TEST_F(Cash, TheOfflineRewardIsPaidOncePerShowing) {
     }
 }
 
+TEST_F(Cash, TheDevelopersHourIsATenthOfOne) {
+    Store("Key_Speed", 1);
+    Open();
+    m_Cash->DEBUG_Add1HoursReward();
+    EXPECT_EQ(m_Cash->CurrentCash(), 2 * 540);
+    m_Cash->DEBUG_AddMaxCash();
+    EXPECT_EQ(m_Cash->CurrentCash(), 2 * 540 + 2 * 10800);
+    EXPECT_THAT(Logged(LogLevel::Info), IsSupersetOf({"ADDED : 540", "ADDED : 10800"}));
+}
+
 TEST_F(Cash, TheCounterCountsOnFromWhatItShows) {
     Store(kCash, 100);
     Open();
