@@ -3,7 +3,9 @@
 // Placeholder bodies, so that the rest of the game links while the screens are being written.
 namespace recess::rope {
 
-void UIHandler_Rinza::OnCreated() { Instance = this; }
+void UIHandler_Rinza::OnCreated() {
+    Instance = this;
+}
 void UIHandler_Rinza::OnFirstFrame() {}
 void UIHandler_Rinza::OnFrame() {}
 void UIHandler_Rinza::UpdatePlayerFoundText(int) {}
