@@ -67,6 +67,37 @@ class SunOverShoulder final : public Component {
     }
 };
 
+/// Crunches as the human's snake eats, booms for each bot it gets, and groans when it dies.
+class SnakeSounds final : public Component {
+public:
+    Ref<PlayerSnake> Snake;
+
+private:
+    void OnFrame() override {
+        const int eaten = Snake->totalOrbEat + Snake->currentOrbEat, kills = Snake->GetNbKills();
+        if (eaten > m_Eaten) PlaySound(Sound::Eat);
+        if (kills > m_Kills) PlaySound(Sound::Explosion);
+        if (Snake->isDead && !m_Dead) PlaySound(Sound::Lose);
+        m_Eaten = eaten;
+        m_Kills = kills;
+        m_Dead = Snake->isDead;
+    }
+
+    int m_Eaten = 0;
+    int m_Kills = 0;
+    bool m_Dead = false;
+};
+
+/// Pops an orb's look in and keeps it turning.
+class Twinkle final : public Component {
+    void OnFirstFrame() override {
+        constexpr float kPopSeconds = 0.35f, kTurnSeconds = 3;
+        Owner().SetLocalScale(0);
+        TweenScale(Owner(), Vector3(1), kPopSeconds).Ease(Ease::OutBack);
+        TweenAroundLocal(Owner(), kUp, 360, kTurnSeconds).Repeat();
+    }
+};
+
 PlanetScript& AddPlanet(const Layers& layers) {
     Object& planet = NewObject("Planet").SetLocalScale(kPlanetWidth).SetLayer(layers.Planet);
     auto& gravity = planet.Add<PlanetScript>();
@@ -94,7 +125,7 @@ SnakeBodyPart& SegmentTemplate(PlanetScript& planet, Layer layer, std::string_vi
 OrbBehavior& OrbTemplate(std::string name, MeshPtr look, int value, Layer layer, ParticleSystem& burst) {
     Object& orb = NewTemplate(std::move(name)).SetTag(std::string(OrbBehavior::kTag)).SetLayer(layer);
     orb.Add<SphereCollider>(0.8f).SetTrigger();
-    Unlit(orb, "Glow", std::move(look));
+    Unlit(orb, "Glow", std::move(look)).Add<Twinkle>();
     auto& behaviour = orb.Add<OrbBehavior>();
     behaviour.orbValue = value;
     behaviour.dieParticles = burst;
@@ -158,6 +189,7 @@ PlayerSnake& AddPlayerSnake(PlanetScript& planet, const Layers& layers, const Te
     Furnish(snake, top, head, *templates.Segment, templates);
     snake.InfoDisplayer3D = AddTag(root, {0, 2, 3.4f});
     AddPointsTemplate(root, feedback);
+    root.Add<SnakeSounds>().Snake = snake;
 
     camera.Owner().SetParent(root, Keep::LocalPose);
     camera.Owner().SetLocalPosition({0, 62, -10}).SetLocalRotation(Facing(Vector3(0, -62, 14), kForward));
