@@ -82,6 +82,8 @@ void Snake::LeaveOrbAt(const SnakeBodyPart& segment) const {
     OrbBehavior& orb = Copy(*orbTemplate, segment.Owner().Position(), kNoRotation);
     orb.Owner().SetActive(true);
     orb.orbValue = 1;
+    // Only its look depends on it.
+    if (attractorPlanet) attractorPlanet->AlignToPlanet(orb.Owner());
 }
 
 }
