@@ -26,8 +26,8 @@ std::vector<int> ExperienceTable() {
 constexpr int kMaxKeys = 3;
 constexpr int kChestColumns = 3, kChestRows = 2;
 constexpr float kChestPixelsPerUnit = 190;
-constexpr Vector2 kChestPitch{320, 360};
-constexpr float kRoomStandUp = -80;
+constexpr Vector2 kChestPitch{320, 330};
+constexpr float kRoomStandUp = 0;
 const std::vector<int> kChestDiamonds{40, 60, 80, 100, 150, 200};
 
 // Experience.
@@ -47,17 +47,17 @@ Vaski_XPDisplayer& AddExperienceBar(UIController& ui) {
 
 void AddLevelUpPopup(UIController& ui, Vaski_XPManager& manager) {
     Object& backdrop = Group(SafeArea(ui), "LevelUp");
-    Object& card = Popup(backdrop, "LEVEL UP!", {820, 900}, kPurple);
+    Object& card = Popup(backdrop, "LEVEL UP!", {820, 1000}, kPurple);
     manager.LEVELUP_GO = Hidden(backdrop);
     manager.LevelUpPopup = card;
-    Rays(card, AtTop(330), 620);
-    Picture(card, Icon::Trophy, AtTop(330), 260);
-    InkText(card, "You reached a new level!", AtTop(540), 50);
-    Object& reward = Row(card, AtTop(640), 16);
+    Rays(card, AtTop(290), 560);
+    Picture(card, Icon::Trophy, AtTop(290), 230);
+    InkText(card, "You reached a new level!", AtTop(470), 50);
+    Object& reward = Row(card, AtTop(575), 16);
     Picture(reward, Icon::Diamond, {}, 90);
-    Text(reward, "+" + std::to_string(manager.RewardAmount), {}, 90, kDiamond);
+    Resize(Text(reward, "+" + std::to_string(manager.RewardAmount), {}, 90, kDiamond), {260, 110});
 
-    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(card, "triple", "x3", "LevelUpTriple", AtBottom(260));
+    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(card, "triple", "x3", "LevelUpTriple", AtBottom(275));
     triple.ManuallyControlDisabling = false;
     PrimaryButton(card, "claim", "CLAIM", AtBottom(90)).OnClick(manager, &Vaski_XPManager::CollectLevelUpReward);
 }
@@ -110,9 +110,9 @@ TR_Chest& AddChest(Object& stand, UIPanel& room, int index, Vector2 pitch) {
     Object& tap = Group(room, "chest-" + std::to_string(index + 1), spot, {270, 300});
     tap.Add<TouchArea>();
     tap.Add<Button>().OnClick(chest, &TR_Chest::Action);
-    Object& prize = Row(tap, AtCenter(40), 6);
+    Object& prize = Row(tap, AtCenter(20), 6);
     chest._moneyIcone = Picture(prize, Icon::Diamond, {}, 80);
-    chest._moneyText = Text(prize, "0", {}, 76, kDiamond);
+    chest._moneyText = Resize(Text(prize, "0", {}, 76, kDiamond), {150, 90});
     chest._onChestMoneyOpenedParticle = OverInterface(Sparkle(Group(tap, "Sparkle", {}), kDiamond), 200);
     chest._onChestSkinOpenedParticle = OverInterface(StarBurst(Group(tap, "Stars", {})), 200);
     return chest;
@@ -126,12 +126,12 @@ TR_PannelTreasureRoom_KeyDisplayer& AddRoomKeys(UIPanel& room) {
     Object& icons = Row(plate, {}, 24);
     for (int i = 0; i < kMaxKeys; ++i) displayer._availabeKeys.push_back(Picture(icons, Icon::Key, {}, 100));
 
-    auto& more = VideoOffer<TR_MoreKeysRewardedButton>(room, "more-keys", "+3 KEYS", "TreasureKeys", AtBottom(360));
+    auto& more = VideoOffer<TR_MoreKeysRewardedButton>(room, "more-keys", "+3 KEYS", "TreasureKeys", AtBottom(390));
     displayer._rewardedButtonMoreKeys = Hidden(more).Owner();
-    Button& decline = TextButton(room, "decline", "NO THANKS", AtBottom(190));
+    Button& decline = TextButton(room, "decline", "NO THANKS", AtBottom(215));
     decline.OnClick(decline.Owner().Add<TR_NoThanksButton>(), &TR_NoThanksButton::Action);
     displayer._buttonNoThanksMoreKeys = Hidden(decline).Owner();
-    Button& home = PrimaryButton(room, "home", "CONTINUE", AtBottom(260));
+    Button& home = PrimaryButton(room, "home", "CONTINUE", AtBottom(300));
     home.OnClick(home.Owner().Add<TR_HomeButton>(), &TR_HomeButton::Action);
     displayer._homeButton = Hidden(home).Owner();
     return displayer;
@@ -142,18 +142,21 @@ TR_PannelTreasureRoom_KeyDisplayer& AddTreasureRoom(UIController& ui) {
     Wallpaper(room, kIndigo, kPurple);
     Heading(room, "TREASURE ROOM", AtTop(130), kGold, 760);
     auto& keys = AddRoomKeys(room);
-    InkText(Plate(room, AtTop(470), {720, 80}, kWhite.WithAlpha(0.8f)), "Open a chest with each key!", {}, 44);
+    InkText(Plate(room, AtTop(440), {720, 80}, kWhite.WithAlpha(0.8f)), "Open a chest with each key!", {}, 44);
+
+    // Behind the prize, which turns among the chests.
+    Object& best = Group(room, "BestReward", AtTop(640), {300, 300});
+    Rays(best, {}, 420);
+    Text(Plate(best, AtBottom(-10), {220, 64}, kGold), "PRIZE", {}, 42);
+    Object& spawn = ModelStand(best, AtCenter(-30), kChestPixelsPerUnit).AddChild("Spawn");
 
     Object& stand = ModelStand(room, AtCenter(kRoomStandUp), kChestPixelsPerUnit);
     auto& chests = stand.Add<TR_ChestManager>();
     chests._possibleMoneyAmoutInChests = kChestDiamonds;
-    for (int i = 0; i < kChestColumns * kChestRows; ++i)
+    chests._bestRewardSpawn = spawn;
+    for (int i = 0; i < kChestColumns * kChestRows; ++i) {
         chests._allChests.push_back(AddChest(stand, room, i, kChestPitch));
-
-    Object& best = Group(room, "BestReward", AtTop(660, 330), {200, 200});
-    Rays(best, {}, 260);
-    InkText(Plate(best, AtBottom(-40), {200, 60}, kGold), "PRIZE", {}, 40, kWhite);
-    chests._bestRewardSpawn = ModelStand(best, AtCenter(-40), kChestPixelsPerUnit).AddChild("Spawn");
+    }
     return keys;
 }
 
@@ -193,12 +196,12 @@ Object& AddSecretHatPopup(Object& panel, Vaski_DailyReward_Skin& day, int hat) {
 }
 
 Vaski_DisplayDailyRewardInTitleScreen& AddNextGift(UIPanel& title) {
-    Image& plate = Plate(title, AtTopLeft(190, 470), {320, 190});
+    Image& plate = Plate(title, AtTopLeft(190, 620), {320, 190});
     auto& glimpse = plate.Owner().Add<Vaski_DisplayDailyRewardInTitleScreen>();
     Text(plate, "NEXT GIFT", AtTop(28), 34, kYellow);
     Object& gift = Row(plate, AtCenter(-6), 6);
     glimpse._diamondIcone = Picture(gift, Icon::Diamond, {}, 64);
-    glimpse._diamondAmountText = Text(gift, "X0", {}, 50);
+    glimpse._diamondAmountText = Resize(Text(gift, "X0", {}, 50), {170, 64});
     glimpse._timeLeftText = Text(plate, "00:00:00", AtBottom(30), 34);
     return glimpse;
 }

@@ -23,6 +23,9 @@ using namespace kit;
 
 constexpr Vector2 kTileSize{176, 176};
 constexpr int kTileColumns = 5;
+constexpr float kTileSpacing = 14;
+/// The middle of three rows of tiles, from the top of their card.
+constexpr float kRowTop = 30 + 1.5f * kTileSize.y + kTileSpacing;
 constexpr Color kTileFace = kCream;
 constexpr Color kTileChosen = kGold;
 constexpr Color kTabOpen = kPink;
@@ -76,15 +79,15 @@ Item& AddTile(Object& row, std::string name, std::string content, int price) {
     item._diamondIcon = Picture(price_tag, Icon::Diamond, AtLeft(20), 40).Owner();
     item._priceText = Text(price_tag, "", AtCenter(0, 18), 40);
     item._useText = Group(button, "Use", {});
-    item._itemInUseText =
-        Picture(Picture(button, shapes::Circle(), AtTopRight(22, 22), Vector2(56), kGreen), Glyph::Check, {}, 36)
-            .Owner();
+    Image& inUse = Picture(button, shapes::Circle(), AtTopRight(22, 22), Vector2(56), kGreen);
+    Picture(inUse, Glyph::Check, {}, 36);
+    item._itemInUseText = inUse.Owner();
     button.OnClick(item, &Dalvo_CustomItem::Action);
     return item;
 }
 
 Object& ItemRow(ObjectArg card, std::string name) {
-    return Grid(Group(card, std::move(name)), AtTop(40), kTileColumns, 14);
+    return Grid(Group(card, std::move(name)), AtTop(kRowTop), kTileColumns, kTileSpacing);
 }
 
 Object& ContentOf(Dalvo_CustomItem& item) {
@@ -110,6 +113,9 @@ ShopPlayer& AddDouble(const Ref<Object>& parent, std::string name, ShopPlayerTyp
 
 Object& AddStage(UIPanel& panel, std::vector<Ref<Object>>& hats, ShopPlayer*& character) {
     Object& stage = ModelStand(panel, AtTop(600), kStagePixelsPerUnit);
+    Object& backdrop = Group(panel, "StageLight", AtTop(420), {10, 10});
+    Rays(backdrop, {}, 640, kWhite.WithAlpha(0.5f));
+    SendToBack(backdrop);
     Model(stage, "Podium", Puck(0.9f, 0.22f, 0.08f, kLilac, 24), {0, -0.11f, 0});
     Model(stage, "PodiumRim", Torus(0.9f, 0.05f, kWhite, 32), {0, 0, 0});
     character = &AddDouble(stage, "ShopCharacter", ShopPlayerType::Shop, hats);
@@ -177,9 +183,16 @@ void AddColourTiles(Dalvo_ShopManager& shop, Object& row) {
     }
 }
 
+/// A word on a plate over the top edge of a button.
+void Tag(Button& button, std::string word, Color color) {
+    Image& plate = Picture(button, shapes::Pill(), AtTop(-6), {200, 56}, kWhite);
+    InkText(plate, std::move(word), {}, 36, color);
+}
+
 void AddPurchaseButtons(UIPanel& panel, Dalvo_ShopManager& shop) {
-    Button& random = PillButton(panel, "unlock-random", IconSprite(Icon::Diamond), "RANDOM", AtBottom(400, -250),
-                                kPurple, {460, 150});
+    Button& random =
+        PillButton(panel, "unlock-random", IconSprite(Icon::Diamond), "", AtBottom(400, -250), kPurple, {460, 150});
+    Tag(random, "RANDOM", kPurple);
     auto& draw = random.Owner().Add<Dalvo_TryUnlockShopButton>();
     draw.m_PriceDisplayer = CaptionOf(random);
     random.OnClick(draw, &Dalvo_TryUnlockShopButton::Action);
@@ -191,6 +204,7 @@ void AddPurchaseButtons(UIPanel& panel, Dalvo_ShopManager& shop) {
     shop._basicGetCoinButton = freeDiamonds.Owner();
 
     Button& buy = PillButton(panel, "buy", IconSprite(Icon::Diamond), "", AtBottom(210), kGreen, {560, 150});
+    Tag(buy, "BUY", kGreen);
     buy.OnClick(buy.Owner().Add<UnlockSpecificButton>(), &UnlockSpecificButton::Action);
     shop._unlockItemButton = Hidden(buy).Owner();
     shop._priceText = CaptionOf(buy);
@@ -220,11 +234,11 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
         UIController::Instance->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
         if (TreasureRoad::Instance) TreasureRoad::Instance->EnableRoadChest();
     });
-    auto& progress = Text(Plate(panel, AtTop(930, 330), {220, 80}), "00/00", {}, 46);
+    auto& progress = Text(Plate(panel, AtTop(520, 370), {200, 76}), "00/00", {}, 44);
     progress.Owner().Add<Dalvo_ShopProgressDisplayer>();
 
-    Image& card = Card(panel, AtBottom(860), {1010, 640}, kWhite.WithAlpha(0.85f));
-    Object& tabs = Row(panel, AtTop(1060), 20);
+    Image& card = Card(panel, AtTop(1110), {1010, 640}, kWhite.WithAlpha(0.85f));
+    Object& tabs = Row(panel, AtTop(710), 20);
     const Tab hats = AddTab(tabs, "tab-hats", "HATS", Glyph::Star, card);
     const Tab dances = AddTab(tabs, "tab-dances", "DANCES", Glyph::Person, card);
     const Tab colours = AddTab(tabs, "tab-colours", "COLOURS", Glyph::Brush, card);
