@@ -51,8 +51,6 @@ void AddShopAndRewards(const Playground& playground) {
     hud._goToChestRoomButton = parts.ChestRoom.GoToRoom;
     hud._rewardedButtonChestRoom = parts.ChestRoom.VideoToRoom;
     hud._noThanksRewardedChestRoom = parts.ChestRoom.NoThanks;
-    parts.ChestRoom.NoThanks.Get<Button>().OnClick(world.Manager,
-                                                   [manager = Ref(world.Manager)] { manager->TakeCashFlow(); });
 }
 
 }

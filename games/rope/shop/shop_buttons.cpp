@@ -23,6 +23,11 @@ namespace {
 constexpr float kFirstPoll = 0.1f;
 constexpr float kPollInterval = 0.5f;
 
+/// The pointing fingers are optional.
+void ShowFinger(const Ref<Object>& finger, bool shown) {
+    if (finger) finger->SetActive(shown);
+}
+
 }
 
 void ShowShopButton::OnFirstFrame() {
@@ -41,16 +46,13 @@ void ShowShopButton::OnFrame() {
 
 void ShowShopButton::ShowShop() {
     Analytics().Design("SHOP_OPENED");
-    const auto& hud = UIHandler_Rinza::Instance;
-    if (Prefs::Has(GameManager_Rinza::kWentToShopKey)) {
-        if (hud) hud->DisableFingerInShop();
-        Analytics().Design("SHOP_OPENED_RETURNING");
-    } else {
-        Analytics().Design("SHOP_OPENED_FIRST_TIME");
-        if (hud) hud->EnableFingerInSop();
-        Prefs::SetInt(GameManager_Rinza::kWentToShopKey, 1);
+    const bool returning = Prefs::Has(GameManager_Rinza::kWentToShopKey);
+    Analytics().Design(returning ? "SHOP_OPENED_RETURNING" : "SHOP_OPENED_FIRST_TIME");
+    Prefs::SetInt(GameManager_Rinza::kWentToShopKey, 1);
+    if (const auto& hud = UIHandler_Rinza::Instance) {
+        ShowFinger(hud->_fingerInShop, !returning);
+        ShowFinger(hud->_fingerStartScreen, false);
     }
-    if (hud) hud->DisableFingerStartScreen();
     UIController::Instance->ShowPanelInstantly(UIPanelName::SHOP);
     if (Dalvo_ShopManager::Instance) Dalvo_ShopManager::Instance->OnShopOpened();
     if (TR_KeyManager::Instance) TR_KeyManager::Instance->DisableRoadChest();
@@ -86,7 +88,7 @@ void Dalvo_TryUnlockShopButton::OnFirstFrame() {
 
 void Dalvo_TryUnlockShopButton::Action() {
     if (Dalvo_ShopManager::Instance) Dalvo_ShopManager::Instance->TryUnlockRandom();
-    if (UIHandler_Rinza::Instance) UIHandler_Rinza::Instance->DisableFingerInShop();
+    if (UIHandler_Rinza::Instance) ShowFinger(UIHandler_Rinza::Instance->_fingerInShop, false);
 }
 
 void Dalvo_TryUnlockShopButton::updateButtonState() {
