@@ -76,18 +76,18 @@ TR_GameplayKeyDisplayer& AddGameplayKeys(UIPanel& gameplay) {
 }
 
 TR_RoadToChestRoomMainMenu& AddRoad(UIPanel& title) {
-    Image& plate = Plate(title, AtBottom(640, 120), {600, 150});
+    Image& plate = Plate(title, AtBottom(560), {560, 140});
     auto& road = plate.Owner().Add<TR_RoadToChestRoomMainMenu>();
     road._roadStepEnabledColor = kGold;
     road._roadStepDisabledColor = kWhite.WithAlpha(0.35f);
     for (int i = 0; i < kMaxKeys; ++i) {
-        const float x = -210 + 130.f * static_cast<float>(i);
+        const float x = -200 + 120.f * static_cast<float>(i);
         Image& step = Picture(plate, shapes::Circle(), AtCenter(0, x), Vector2(96), kWhite);
         road._roadStepsFill.push_back(step);
         road._trophysEnabled.push_back(Hidden(Picture(step, Icon::Key, {}, 66)));
         if (i > 0) Picture(plate, shapes::Rounded(8), AtCenter(0, x - 65), {40, 14}, kWhite.WithAlpha(0.6f));
     }
-    Image& last = Picture(plate, shapes::Circle(), AtCenter(0, 200), Vector2(124), kWhite);
+    Image& last = Picture(plate, shapes::Circle(), AtCenter(0, 190), Vector2(120), kWhite);
     Picture(last, Icon::Chest, {}, 96);
     road._finalStepFill = last;
     return road;

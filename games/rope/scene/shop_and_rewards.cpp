@@ -11,7 +11,7 @@ namespace {
 using namespace kit;
 
 Object& AddTitleFreeDiamonds(UIPanel& title) {
-    Object& offer = Group(title, "FreeDiamondOffer", AtBottomRight(200, 620), {320, 150});
+    Object& offer = Group(title, "FreeDiamondOffer", AtBottomRight(200, 780), {320, 150});
     auto& button = VideoOffer<Dalvo_RB_FreeCoins>(offer, std::string(Dalvo_RB_FreeCoins::kTitleOfferName), "+100",
                                                   "TitleFreeDiamonds", {});
     Resize(button, {320, 150});

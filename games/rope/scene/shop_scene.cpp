@@ -30,9 +30,9 @@ constexpr Color kTileFace = kCream;
 constexpr Color kTileChosen = kGold;
 constexpr Color kTabOpen = kPink;
 constexpr Color kTabShut = kSlate;
-/// The outfit before any colour is bought.
-constexpr Color kFirstOutfit = kBlue;
-constexpr float kStagePixelsPerUnit = 260;
+/// The player's outfit before any colour is bought.
+constexpr Color kFirstOutfit = kRed;
+constexpr float kStagePixelsPerUnit = 240;
 
 /// The price of each hat after the free "no hat", from the plainest to the grandest.
 constexpr std::array kHatPrices{150, 150, 200, 200, 250, 250, 300, 300, 400, 400, 500, 750};
@@ -51,11 +51,11 @@ struct Outfit {
     Color Tint;
     int Price;
 };
-constexpr std::array kColourTiles{Outfit{"blue", kFirstOutfit, 0}, Outfit{"red", kRed, 100},
-                                  Outfit{"orange", kOrange, 100},  Outfit{"yellow", kYellow, 150},
-                                  Outfit{"lime", kLime, 150},      Outfit{"teal", kTeal, 200},
-                                  Outfit{"purple", kPurple, 200},  Outfit{"pink", kPink, 250},
-                                  Outfit{"ink", kInk, 300},        Outfit{"snow", kSnow, 300}};
+constexpr std::array kColourTiles{Outfit{"red", kFirstOutfit, 0}, Outfit{"blue", kBlue, 100},
+                                  Outfit{"orange", kOrange, 100}, Outfit{"yellow", kYellow, 150},
+                                  Outfit{"lime", kLime, 150},     Outfit{"teal", kTeal, 200},
+                                  Outfit{"purple", kPurple, 200}, Outfit{"pink", kPink, 250},
+                                  Outfit{"ink", kInk, 300},       Outfit{"snow", kSnow, 300}};
 
 /// The random unlock's price, by the number of items already unlocked.
 std::vector<int> RandomUnlockPrices() {
@@ -112,7 +112,7 @@ ShopPlayer& AddDouble(const Ref<Object>& parent, std::string name, ShopPlayerTyp
 }
 
 Object& AddStage(UIPanel& panel, std::vector<Ref<Object>>& hats, ShopPlayer*& character) {
-    Object& stage = ModelStand(panel, AtTop(600), kStagePixelsPerUnit);
+    Object& stage = ModelStand(panel, AtTop(610), kStagePixelsPerUnit);
     Object& backdrop = Group(panel, "StageLight", AtTop(420), {10, 10});
     Rays(backdrop, {}, 640, kWhite.WithAlpha(0.5f));
     SendToBack(backdrop);
@@ -263,7 +263,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
 }
 
 Object& AddShopButton(ObjectArg title) {
-    Button& button = IconButton(title, "shop", Glyph::Cart, AtBottomLeft(130, 620), kPink, 170);
+    Button& button = IconButton(title, "shop", Glyph::Cart, AtBottomLeft(130, 780), kPink, 170);
     auto& opener = button.Owner().Add<ShowShopButton>();
     button.OnClick(opener, &ShowShopButton::ShowShop);
     Image& hat = Picture(button, Icon::Crown, AtTopRight(20, 10), 70);

@@ -151,7 +151,7 @@ TEST_F(RopeShop, SelectingAColourClearsEveryTintThenTintsTheSelectedOne) {
     Open();
     OpenShop();
     Press("tab-colours");
-    Press("colour-red");
+    Press("colour-blue");
     Press("colour-teal");
     for (const auto& colour : Shop().AllColors) {
         EXPECT_EQ(colour->ButtonBackground->Tint,
