@@ -254,7 +254,7 @@ Vaski_DailyRewardManager& AddDailyReward(UIController& ui, UIPanel& title, const
         }
         auto& day = box.Owner().Add<Vaski_DailyReward_Skin>();
         if (gift.Hat < Count(hats)) day._associatedItem = hats[gift.Hat];
-        AddHat(ModelStand(box, AtCenter(-10), 150), gift.Hat).SetLocalEuler({-15, 160, 0});
+        AddHat(ModelStand(box, AtCenter(-30), 150), gift.Hat).SetLocalEuler({-15, 160, 0});
         Text(box, "HAT", AtBottom(40), 46, kPink);
         day._associatedItemTitleScreen =
             Hidden(AddHat(glimpseStand, gift.Hat).SetLocalEuler({-15, 160, 0}).SetLocalPosition({0, -0.2f, 0}));

@@ -24,8 +24,8 @@ using namespace kit;
 constexpr Vector2 kTileSize{176, 176};
 constexpr int kTileColumns = 5;
 constexpr float kTileSpacing = 14;
-/// The middle of three rows of tiles, from the top of their card.
-constexpr float kRowTop = 30 + 1.5f * kTileSize.y + kTileSpacing;
+/// The room above the first row of tiles in their card.
+constexpr float kRowTop = 30;
 constexpr Color kTileFace = kCream;
 constexpr Color kTileChosen = kGold;
 constexpr Color kTabOpen = kPink;
@@ -79,7 +79,7 @@ Item& AddTile(Object& row, std::string name, std::string content, int price) {
     item._diamondIcon = Picture(price_tag, Icon::Diamond, AtLeft(20), 40).Owner();
     item._priceText = Text(price_tag, "", AtCenter(0, 18), 40);
     item._useText = Group(button, "Use", {});
-    Image& inUse = Picture(button, shapes::Circle(), AtTopRight(22, 22), Vector2(56), kGreen);
+    Image& inUse = Picture(button, shapes::Circle(), AtTopRight(16, 16), Vector2(52), kGreen);
     Picture(inUse, Glyph::Check, {}, 36);
     item._itemInUseText = inUse.Owner();
     button.OnClick(item, &Dalvo_CustomItem::Action);
@@ -87,7 +87,14 @@ Item& AddTile(Object& row, std::string name, std::string content, int price) {
 }
 
 Object& ItemRow(ObjectArg card, std::string name) {
-    return Grid(Group(card, std::move(name)), AtTop(kRowTop), kTileColumns, kTileSpacing);
+    return Grid(Group(card, std::move(name)), {}, kTileColumns, kTileSpacing);
+}
+
+/// Hangs a row's tiles from the top of their card, however many lines they take.
+void HangFromTop(Object& row) {
+    const int lines = (row.ChildCount() + kTileColumns - 1) / kTileColumns;
+    const float height = static_cast<float>(lines) * (kTileSize.y + kTileSpacing) - kTileSpacing;
+    Place(RectOf(row), AtTop(kRowTop + height / 2));
 }
 
 Object& ContentOf(Dalvo_CustomItem& item) {
@@ -168,8 +175,8 @@ void AddDanceTiles(Dalvo_ShopManager& shop, Object& row) {
     for (const Dance& dance : kDanceTiles) {
         auto& item = AddTile<Dalvo_CI_Anims>(row, std::string("dance-") + dance.Caption, dance.Trigger, dance.Price);
         item.animTrigger = dance.Trigger;
-        Picture(ContentOf(item), Emoji(dance.Emoji), AtCenter(30), Vector2(84));
-        InkText(ContentOf(item), dance.Caption, AtCenter(-34), 30);
+        Picture(ContentOf(item), Emoji(dance.Emoji), AtCenter(4), Vector2(80));
+        InkText(ContentOf(item), dance.Caption, AtTop(30), 28);
         shop.AllAnims.push_back(item);
     }
 }
@@ -251,6 +258,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     const auto hatItems = AddHatTiles(shop, hats.Row, stageHats, titleHats, playerHats);
     AddDanceTiles(shop, dances.Row);
     AddColourTiles(shop, colours.Row);
+    for (const Tab& tab : {hats, dances, colours}) HangFromTop(tab.Row);
     for (const auto& item : shop.AllHats) shop.AvailableItems.push_back(item);
     for (const auto& item : shop.AllAnims) shop.AvailableItems.push_back(item);
     for (const auto& item : shop.AllColors) shop.AvailableItems.push_back(item);
