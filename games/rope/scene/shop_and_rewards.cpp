@@ -46,6 +46,7 @@ void AddShopAndRewards(const Playground& playground) {
 
     UIHandler_Rinza& hud = screens.Hud;
     hud._shopNotifs = parts.ShopBadge;
+    hud._shopNotifsInShop = parts.Shop.Badge;
     hud._fingerInShop = parts.Shop.Finger;
     if (!hud._freeCoinSartMenu) hud._freeCoinSartMenu = parts.FreeDiamonds;
     hud._goToChestRoomButton = parts.ChestRoom.GoToRoom;

@@ -190,16 +190,25 @@ void AddColourTiles(Dalvo_ShopManager& shop, Object& row) {
     }
 }
 
+/// A red disc with the number of random unlocks that the diamonds pay for.
+Object& AddDrawsBadge(ObjectArg button, Spot spot) {
+    Image& badge = Picture(button, shapes::Circle(), spot, Vector2(64), kRed);
+    badge.Owner().Add<Notif>()._notifNumber = Text(badge, "0", {}, 40);
+    return badge.Owner();
+}
+
 /// A word on a plate over the top edge of a button.
 void Tag(Button& button, std::string word, Color color) {
     Image& plate = Picture(button, shapes::Pill(), AtTop(-6), {200, 56}, kWhite);
     InkText(plate, std::move(word), {}, 36, color);
 }
 
-void AddPurchaseButtons(UIPanel& panel, Dalvo_ShopManager& shop) {
+/// Answers the badge of the random unlock.
+Object& AddPurchaseButtons(UIPanel& panel, Dalvo_ShopManager& shop) {
     Button& random =
         PillButton(panel, "unlock-random", IconSprite(Icon::Diamond), "", AtBottom(400, -250), kPurple, {460, 150});
     Tag(random, "RANDOM", kPurple);
+    Object& badge = AddDrawsBadge(random, AtTopRight(10, 10));
     auto& draw = random.Owner().Add<Dalvo_TryUnlockShopButton>();
     draw.m_PriceDisplayer = CaptionOf(random);
     random.OnClick(draw, &Dalvo_TryUnlockShopButton::Action);
@@ -221,6 +230,7 @@ void AddPurchaseButtons(UIPanel& panel, Dalvo_ShopManager& shop) {
     Resize(moreDiamonds, {560, 150});
     moreDiamonds.RewardAmountDisplayer = CaptionOf(moreDiamonds);
     shop._selectedGetCoinButton = Hidden(moreDiamonds).Owner();
+    return badge;
 }
 
 }
@@ -262,12 +272,12 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     for (const auto& item : shop.AllHats) shop.AvailableItems.push_back(item);
     for (const auto& item : shop.AllAnims) shop.AvailableItems.push_back(item);
     for (const auto& item : shop.AllColors) shop.AvailableItems.push_back(item);
-    AddPurchaseButtons(panel, shop);
+    Object& badge = AddPurchaseButtons(panel, shop);
 
     Object& finger = Hidden(Picture(panel, Icon::Hand, AtBottom(300, -120), 150)).Owner();
     Pulse(finger, 0.15f);
 
-    return {shop, panel, {*stageCharacter, titleCharacter}, hatItems, finger};
+    return {shop, panel, {*stageCharacter, titleCharacter}, hatItems, finger, badge};
 }
 
 Object& AddShopButton(ObjectArg title) {
@@ -279,10 +289,7 @@ Object& AddShopButton(ObjectArg title) {
     opener._allSprites = {IconSprite(Icon::Crown), IconSprite(Icon::Star), IconSprite(Icon::Diamond)};
     opener._moveMult = 8;
 
-    Image& badge = Picture(button, shapes::Circle(), AtTopLeft(10, 10), Vector2(64), kRed);
-    auto& count = Text(badge, "0", {}, 40);
-    badge.Owner().Add<Notif>()._notifNumber = count;
-    return badge.Owner();
+    return AddDrawsBadge(button, AtTopLeft(10, 10));
 }
 
 }

@@ -18,6 +18,8 @@ struct ShopParts {
     std::vector<Ref<Dalvo_CI_Car>> Hats;
     /// Shown on the first visit.
     Object& Finger;
+    /// Counts what the diamonds would buy.
+    Object& Badge;
 };
 
 /// The shop's manager and its panel, with the stage and its character, and the title screen's double on
