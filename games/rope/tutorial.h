@@ -44,10 +44,10 @@ private:
     bool _hasPlayerDoneBackflip = false;
 };
 
-/// Above the tutorial's player: tells the tutorial when a jump reaches it.
+/// Under the tutorial's player: each landing tells the tutorial which move was made.
 class TutorialDetection : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override;
+    void OnContactEnter(const Contact& contact) override;
 };
 
 }

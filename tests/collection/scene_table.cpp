@@ -5,6 +5,7 @@ namespace {
 
 const SceneRow kRows[] = {
     // Rope
+    {.Scene = "rope", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
 
     // Basketball
 

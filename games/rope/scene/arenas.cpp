@@ -1,0 +1,210 @@
+#include "games/rope/scene/arenas.h"
+
+#include <array>
+#include <span>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/rope/game_manager.h"
+#include "games/rope/scene/characters.h"
+#include "games/rope/scene/layout.h"
+#include "games/rope/scene/rope_rig.h"
+#include "games/rope/tutorial.h"
+#include "kit/landscape.h"
+#include "kit/models/model.h"
+#include "kit/models/nature.h"
+#include "kit/models/town.h"
+
+namespace recess::rope {
+namespace {
+
+using namespace layout;
+
+/// Sets the sky and light of its theme once the theme shows.
+class ArenaMood : public Component {
+public:
+    kit::Mood Mood = kit::Mood::Day;
+
+private:
+    void OnFirstFrame() override {
+        if (const Ref<Camera> camera = Camera::Main()) kit::SetMood(*camera, Mood);
+    }
+};
+
+struct ArenaDesign {
+    const char* Name;
+    std::span<const char* const> Opponents;
+    RopeLook Rope;
+    Color Mat;
+};
+
+struct ThemeDesign {
+    const char* Name;
+    kit::Land Land;
+    kit::Mood Mood;
+    std::array<ArenaDesign, 3> Arenas;
+};
+
+constexpr std::array kParkNames{"Mia", "Leo", "Zoe"};
+constexpr std::array kOrchardNames{"Ava", "Noah", "Lily", "Max", "Ruby"};
+constexpr std::array kPondNames{"Ella", "Finn", "Ivy", "Owen", "Nina", "Theo", "Rosa"};
+constexpr std::array kOasisNames{"Omar", "Sana", "Kai", "Lola"};
+constexpr std::array kCanyonNames{"Jade", "Rex", "Luna", "Sam", "Tess", "Abe"};
+constexpr std::array kDuneNames{"Amir", "Zara", "Eli", "Mae", "Dev", "Isla", "Jon", "Kim"};
+constexpr std::array kIglooNames{"Olaf", "Elsa", "Nils"};
+constexpr std::array kRinkNames{"Freya", "Bjorn", "Anya", "Sven", "Tilda"};
+constexpr std::array kPeakNames{"Inga", "Lars", "Maja", "Erik", "Sigi", "Pip", "Uma", "Vik"};
+constexpr std::array kFudgeNames{"Coco", "Taffy", "Gummy", "Pop"};
+constexpr std::array kLollyNames{"Candy", "Sprinkle", "Mochi", "Kiki", "Bubbles", "Fizz"};
+constexpr std::array kCastleNames{"Sugar", "Toffee", "Jelly", "Honey", "Minty", "Cherry", "Waffle", "Peach"};
+
+const std::array<ThemeDesign, 4> kThemes{{
+    {"Meadow",
+     kit::Land::Meadow,
+     kit::Mood::Day,
+     {{{"Park", kParkNames, {kit::kRed, kit::kWood, kit::kYellow}, kit::kCream},
+       {"Orchard", kOrchardNames, {kit::kBlue, kit::kWhite, kit::kCoral}, kit::kLime},
+       {"Pond", kPondNames, {kit::kPurple, kit::kWood, kit::kMint}, kit::kSky}}}},
+    {"Dunes",
+     kit::Land::Desert,
+     kit::Mood::Sunset,
+     {{{"Oasis", kOasisNames, {kit::kTeal, kit::kCream, kit::kOrange}, kit::kMint},
+       {"Canyon", kCanyonNames, {kit::kIndigo, kit::kCoral, kit::kGold}, kit::kCream},
+       {"Dune", kDuneNames, {kit::kRed, kit::kSand, kit::kTeal}, kit::kOrange}}}},
+    {"Snow",
+     kit::Land::Snowfield,
+     kit::Mood::Frost,
+     {{{"Igloo", kIglooNames, {kit::kRed, kit::kSilver, kit::kSky}, kit::kSky},
+       {"Rink", kRinkNames, {kit::kPink, kit::kSnow, kit::kIndigo}, kit::kLilac},
+       {"Peak", kPeakNames, {kit::kOrange, kit::kSlate, kit::kYellow}, kit::kMint}}}},
+    {"Candy",
+     kit::Land::Sweets,
+     kit::Mood::Candy,
+     {{{"Fudge", kFudgeNames, {kit::kMint, kit::kPink, kit::kYellow}, kit::kPink},
+       {"Lolly", kLollyNames, {kit::kPurple, kit::kWhite, kit::kLime}, kit::kYellow},
+       {"Castle", kCastleNames, {kit::kBlue, kit::kCoral, kit::kGold}, kit::kLilac}}}},
+}};
+
+constexpr float kClearing = 7;
+constexpr float kMatRadius = 1.6f;
+/// The camera stands on the player's side of the row, off to one side, and looks along it.
+constexpr float kCameraDistance = 9, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
+/// How far from the player towards the middle of the row the camera looks.
+constexpr float kLookAlong = 0.75f;
+constexpr float kLookHeight = 0.3f;
+
+/// Along the row, from its middle: the player is first, the others follow.
+float PlaceInRow(int index, int count) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * kSpacing;
+}
+
+Vector3 InRow(Vector3 centre, int index, int count) {
+    return centre - RowDirection() * PlaceInRow(index, count);
+}
+
+kit::Shape Mat(float length, Color colour) {
+    return {kit::Puck(kMatRadius, 0.06f, 0.03f, colour.Darker(0.12f), 24).At(0, 0.01f, 0),
+            kit::RoundedBox({2.4f, 0.05f, length + 2.6f}, 0.02f, colour).At(0, 0.02f, 0)};
+}
+
+Object& AddCamPlace(Object& core, Vector3 player, Vector3 middle) {
+    const float distance = kCameraDistance + kCameraReachPerUnit * Distance(player, middle) * 2;
+    const float sweep = Radians(kCameraSweep);
+    const Vector3 towardCamera = -AwayFromCamera() * std::cos(sweep) + RowDirection() * std::sin(sweep);
+    const Vector3 look = Lerp(player, middle, kLookAlong) + kUp * kLookHeight;
+    return core.AddChild("CamPlace")
+        .SetPosition(look + towardCamera * distance + kUp * kCameraHeight)
+        .SetRotation(Facing(-towardCamera * distance - kUp * kCameraHeight));
+}
+
+void AddFeedbackPlaces(Object& core, Vector3 player) {
+    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 2.7f - AwayFromCamera() * 0.5f);
+    core.AddChild("PerfectFeedback")
+        .SetTag("PerfectFeedback")
+        .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
+}
+
+/// A place to play: a mat under the row, the rope, the player's spot and the opponents.
+Core& AddCore(Object& background, const ArenaDesign& design, int index) {
+    Object& object = background.AddChild(design.Name);
+    auto& core = object.Add<Core>();
+    const int count = Count(design.Opponents) + 1;
+    const float span = static_cast<float>(count - 1) * kSpacing;
+    const Vector3 player = InRow(kArenaCentre, 0, count);
+
+    kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), kArenaCentre).SetRotation(RopeRest());
+    AddRope(object, kArenaCentre, span, design.Rope, &core);
+    core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
+    core.CamPlaceCore = AddCamPlace(object, player, kArenaCentre);
+    AddFeedbackPlaces(object, player);
+    for (int i = 1; i < count; ++i) {
+        AddOpponent(object, design.Opponents[i - 1], InRow(kArenaCentre, i, count), index * 3 + i);
+    }
+    object.SetActive(false);
+    return core;
+}
+
+ThemeIO AddTheme(const ThemeDesign& design) {
+    Object& background = NewObject(design.Name);
+    kit::Landscape(background, design.Land, kClearing);
+    background.Add<ArenaMood>().Mood = design.Mood;
+    ThemeIO theme{background, {}, {}};
+    for (int i = 0; i < Count(design.Arenas); ++i) theme.Cores.emplace_back(AddCore(background, design.Arenas[i], i));
+    background.SetActive(false);
+    return theme;
+}
+
+ThemeIO AddTutorialTheme() {
+    Object& background = NewObject("Schoolyard");
+    kit::Landscape(background, kit::Land::Town, kClearing);
+    background.Add<ArenaMood>().Mood = kit::Mood::Day;
+    Object& object = background.AddChild("Playground");
+    auto& core = object.Add<Core>();
+    constexpr float kSpan = 2 * kSpacing;
+    kit::Backdrop(object, "Mat", kit::Shared(Mat, kSpan, kit::kYellow), kArenaCentre).SetRotation(RopeRest());
+    auto& rope = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky}, &core);
+    rope._incrementalSpeed = false;
+    core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(kArenaCentre).SetRotation(FacingCamera());
+    core.CamPlaceCore = AddCamPlace(object, kArenaCentre, kArenaCentre);
+    AddFeedbackPlaces(object, kArenaCentre);
+    // The pad that the player lands on tells the tutorial which move was made.
+    Object& pad = object.AddChild("LandingPad").SetTag("Ground").SetLayer(Layer::Named("Ground"));
+    pad.SetPosition(kArenaCentre + kDown * 0.03f);
+    pad.Add<BoxCollider>(Vector3(1.2f, 0.1f, 1.2f));
+    pad.Add<TutorialDetection>();
+    background.SetActive(false);
+    return {background, {core}, {}};
+}
+
+}
+
+void AddArenaThemes(ThemeManager_Rinza& themes) {
+    for (const ThemeDesign& design : kThemes) themes._themesIO.push_back(AddTheme(design));
+    themes.TutorialTheme = AddTutorialTheme();
+}
+
+void AddPlainStage(ThemeManager_Rinza& themes, GameManager_Rinza& manager) {
+    Object& stage = NewObject("Yard");
+    kit::Landscape(stage, kit::Land::Meadow, kClearing);
+    constexpr float kSpan = 2 * kSpacing;
+    kit::Backdrop(stage, std::string(ThemeManager_Rinza::kGroundName), kit::Shared(Mat, kSpan, kit::kWhite),
+                  kPlainCentre)
+        .SetRotation(RopeRest())
+        .Get<MeshRenderer>()
+        .SetTint(kit::kCream);
+    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}, nullptr);
+    manager._pivotRotator = rope;
+    manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>();
+    Object& score = stage.AddChild("ScoreZone").SetTag("Block");
+    score.SetPosition(kPlainCentre + kUp * kPivotHeight +
+                      RopeRest() * (FromEuler({0, 0, kScoreZoneAngle}) * Vector3(0, -kRopeRadius, 0)));
+    score.Add<BoxCollider>(Vector3(0.35f)).SetTrigger();
+    AddFeedbackPlaces(stage, kPlainCentre);
+
+    constexpr std::array kGrounds{kit::kCream, kit::kMint, kit::kLilac, kit::kSand};
+    constexpr std::array kSkies{kit::kSky, kit::kLilac, kit::kCoral, kit::kBlue};
+    for (int i = 0; i < Count(kGrounds); ++i) themes._themes.push_back({kSkies[i], kGrounds[i], {}});
+}
+
+}

@@ -1,0 +1,13 @@
+#include "engine/core/scene.h"
+#include "games/rope/scene/rope_scene.h"
+
+namespace recess::rope {
+namespace {
+
+const SceneList kScenes{
+    {"rope", "Tap to jump the rope as it swings under you; hold for a backflip. Outlast everyone.",
+     [] { BuildRopeScene(RopeMode::Arena); }},
+};
+
+}
+}
