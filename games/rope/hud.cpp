@@ -10,6 +10,7 @@
 #include "games/rope/game_manager.h"
 #include "games/rope/player.h"
 #include "games/rope/rewards/treasure_keys.h"
+#include "games/rope/tutorial.h"
 #include "games/shared/diamond_wallet.h"
 
 namespace recess::rope {
@@ -117,6 +118,10 @@ void UIHandler_Rinza::OnFrame() {
 void UIHandler_Rinza::OnGameOver() {
     if (!GameManager_Rinza::Instance) return;
     if (Manager().CurrentLevel() == 0 && _levelWonText) _levelWonText->Text = "TUTORIAL\n COMPLETE";
+    // The tutorial's win also brings its gift, which the amount on the panel should not leave out.
+    if (Manager().CurrentLevel() == 0 && Manager().CurrentGameState == GameState::LEVEL_SUCCESS && _diamondText) {
+        SetDiamondText(SaturatingAdd(TutorialLevel_Rinza::kTutorialDiamonds, Manager().CurrentScore()));
+    }
     if (Manager().IsIO() && _levelWonText && _currentLevelText) WriteLevelWon();
 }
 

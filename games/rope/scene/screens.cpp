@@ -58,7 +58,7 @@ TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._bestScoreText = Text(best, "0", AtBottom(60), 110, kYellow);
 
     if (InArena(stage)) {
-        TextField& name = NameField(panel, "player-name", AtTop(660), "Your name");
+        TextField& name = NameField(panel, "player-name", AtTop(700), "Your name");
         board.playerNameInput = name;
         name.Finished.Add(board, &LeaderboardManager::EditPlayerName);
     }
@@ -104,7 +104,7 @@ Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) 
     hud._countDownText = Text(panel, "", AtCenter(260), 170, kWhite);
     OutlineToSuit(*hud._countDownText, kCoral);
 
-    Object& found = Only(InArena(stage), Group(panel, "PlayersFound", AtCenter(520), {620, 260}));
+    Object& found = Only(InArena(stage), Group(panel, "PlayersFound", AtBottom(480), {620, 260}));
     Plate(found, {}, {620, 260});
     hud._playerFoundText = Text(found, "1", AtTop(80), 130, kYellow);
     Pulse(*hud._playerFoundText);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/input/input_feed.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
@@ -136,6 +137,7 @@ TEST_F(RopeScreens, TheTutorialPaysItsGiftAndOffersNoTripling) {
     EXPECT_EQ(Hud()._levelWonText->Text, "TUTORIAL\n COMPLETE !");
     EXPECT_THAT(ButtonNames(), Not(Contains("triple")));
     EXPECT_FALSE(Hud()._rewardedButtonChestRoom->IsActive());
+    EXPECT_EQ(Hud()._diamondText->Text, "+" + std::to_string(100 + Manager().CurrentScore())) << "the gift included";
     Press("collect");
     EXPECT_EQ(Coins(), 5 + 100 + Manager().CurrentScore());
 }
@@ -176,6 +178,29 @@ TEST_F(RopeScreens, ARevivedPlayerGoesOnAndNoThanksEndsTheLevel) {
     EXPECT_THAT(EventNames("analytics", "fail"), testing::IsEmpty()) << "declining sends no fail";
 }
 
+TEST_F(RopeScreens, NoVideoLeavesTheRevivesOrTheTriplingStuckInAnyAdMode) {
+    for (const std::string_view mode : {"house", "close-early", "fail-display", "fail-load"}) {
+        SCOPED_TRACE(mode);
+        Configure(fmt::format(R"({{"ads": {{"mode": "{}", "clip_seconds": 1}}}})", mode));
+        ForgetProgress();
+        Open("rope", 5);
+        PlayTo(Goal::Lose);
+        if (FindButton("revive")) Press("revive");
+        EXPECT_TRUE(PlayUntil([] { return IsPanelShown("GAMEPLAY") || IsPanelShown("GAME_OVER"); }, 8));
+        EXPECT_FALSE(IsPanelShown("ASK_REVIVE"));
+
+        ForgetProgress();
+        Open("rope", 5);
+        PlayTo(Goal::Win);
+        if (FindButton("triple")) Press("triple");
+        Play(3);
+        if (!Manager().HasPaidOut()) Press("collect");
+        const int score = Manager().CurrentScore();
+        EXPECT_EQ(Coins(), mode == "house" ? 3 * score : score);
+        EXPECT_TRUE(PlayUntil([] { return IsPanelShown("TITLE_SCREEN"); }, 10));
+    }
+}
+
 TEST_F(RopeScreens, RanksTheLosingBoardAroundThePlayer) {
     Open("rope", 1);
     auto& board = *LeaderboardManager::Instance;
@@ -201,10 +226,13 @@ TEST_F(RopeScreens, NamesEveryOpponentDifferentlyAndKeepsThePlayersName) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
 
-    LeaderboardManager::Instance->EditPlayerName("Zed");
-    EXPECT_EQ(Prefs::GetText(kPlayerNameKey), "Zed");
+    Tap(Vector2(FindByName("player-name")->Position()));
+    InputFeed::Type("Zed");
+    Tap({540, 900});
+    EXPECT_EQ(Prefs::GetText(kPlayerNameKey), "Zed") << "stored as soon as the field lets go";
     Relaunch();
     EXPECT_EQ(LeaderboardManager::Instance->playerUsername, "Zed");
+    EXPECT_THAT(VisibleTexts(), Contains("Zed"));
 }
 
 TEST_F(RopeScreens, TheEndlessModeShowsItsBestAndNoTutorial) {
