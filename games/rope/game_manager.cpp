@@ -81,7 +81,8 @@ void GameManager_Rinza::ApplyLevelTheme() {
         ThemeManager_Rinza::Instance->TriggerTutorialTheme();
         return;
     }
-    _currentLevel = std::max(0, Prefs::GetInt(kLevelKey));
+    // A stored level exists only from the first win on, so it is at least 1.
+    _currentLevel = std::max(1, Prefs::GetInt(kLevelKey));
     ThemeManager_Rinza::Instance->UpdateTheme(_currentLevel == 1);
 }
 
