@@ -58,6 +58,7 @@ void GameManager_Rinza::OnCreated() {
     Instance = this;
     Match::Instance = this;
     RagdollDirector::Instance = this;
+    Reviver::Instance = this;
 
     if (_isEndless) {
         _bestEverScore = std::max(0, Prefs::GetInt(kBestScoreKey));
@@ -80,7 +81,8 @@ void GameManager_Rinza::ApplyLevelTheme() {
         ThemeManager_Rinza::Instance->TriggerTutorialTheme();
         return;
     }
-    _currentLevel = std::max(0, Prefs::GetInt(kLevelKey));
+    // A stored level exists only from the first win on, so it is at least 1.
+    _currentLevel = std::max(1, Prefs::GetInt(kLevelKey));
     ThemeManager_Rinza::Instance->UpdateTheme(_currentLevel == 1);
 }
 

@@ -6,6 +6,8 @@ namespace {
 const SceneRow kRows[] = {
     // Rope
     {.Scene = "rope", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    {.Scene = "rope-levels", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball
 

@@ -22,6 +22,7 @@ constexpr float kGroundSize = 200;
 /// The title screen looks at its character from close by, in front of the row.
 constexpr Vector3 kTitleStand{1.4f, 0, -2.2f};
 constexpr Vector3 kTitleCamera{1.9f, 2.2f, -7.6f};
+constexpr Vector3 kPlainCamera{2.6f, 3.4f, -7.4f};
 
 constexpr std::array kHappyEmoji{"😀", "😂", "😎", "🤪", "😜"};
 constexpr std::array kSadEmoji{"😭", "😵", "😢", "🤕", "😩"};
@@ -64,8 +65,10 @@ void AddGround() {
     ground.Add<BoxCollider>(Vector3(kGroundSize, 1, kGroundSize), kDown * 0.5f);
 }
 
-Camera& AddCamera() {
-    Camera& camera = kit::Stage(kit::Mood::Day, kTitleCamera, kTitleStand + kUp * 1.1f);
+/// In the arena the camera starts at the title's view and moves to the place to play; elsewhere it stays put.
+Camera& AddCamera(RopeMode mode) {
+    Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, kTitleCamera, kTitleStand + kUp * 1.1f)
+                                             : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 0.6f);
     camera.Owner().Add<CameraScript>();
     camera.Owner().Add<Vaski_CamScript>()._camera = camera;
     return camera;
@@ -77,7 +80,7 @@ Stage BuildArena(RopeMode mode) {
     auto& manager = AddManagers(mode);
     auto& themes =
         ThemeManager_Rinza::Instance ? *ThemeManager_Rinza::Instance : manager.Owner().Get<ThemeManager_Rinza>();
-    AddCamera();
+    AddCamera(mode);
     AddGround();
     if (mode == RopeMode::Arena) {
         AddArenaThemes(themes);

@@ -1,15 +1,27 @@
 #include "games/rope/scene/rope_scene.h"
 
 #include "framework/input/control_zone.h"
+#include "framework/ui/displayers.h"
 #include "games/rope/scene/arena.h"
 #include "games/rope/scene/screens.h"
 #include "games/rope/scene/shop_and_rewards.h"
 #include "games/rope/scene/tutorial_captions.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/widgets/interface.h"
+#include "kit/widgets/labels.h"
 #include "services/setup.h"
 
 namespace recess::rope {
+namespace {
+
+/// The endless mode's running score, over the play screen.
+void AddEndlessScore(const Screens& screens) {
+    auto& score = kit::Text(screens.Gameplay, "0", kit::AtTop(260), 180, kit::kWhite);
+    score.Owner().SetName("EndlessScore");
+    score.Owner().Add<ScoreDisplayer>();
+}
+
+}
 
 void BuildRopeScene(RopeMode mode) {
     AddServices();
@@ -18,6 +30,7 @@ void BuildRopeScene(RopeMode mode) {
     const Screens screens = BuildScreens(stage);
     kit::TouchSurface(screens.Ui).Add<ControlZone>();
     if (mode == RopeMode::Arena) AddTutorialCaptions(screens);
+    if (mode == RopeMode::Endless) AddEndlessScore(screens);
     AddShopAndRewards({stage, screens});
 }
 
