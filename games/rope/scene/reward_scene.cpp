@@ -32,8 +32,8 @@ const std::vector<int> kChestDiamonds{40, 60, 80, 100, 150, 200};
 
 // Experience.
 
-Vaski_XPDisplayer& AddExperienceBar(UIController& ui) {
-    Object& bar = Group(SafeArea(ui), "ExperienceBar", AtTop(250), {620, 110});
+Vaski_XPDisplayer& AddExperienceBar(Object& slot) {
+    Object& bar = Group(slot, "ExperienceBar", {}, {620, 110});
     auto& displayer = bar.Add<Vaski_XPDisplayer>();
     Image& disc = Picture(bar, shapes::Circle(), AtLeft(55), Vector2(110), kPurple);
     disc.Owner().Add<DropShadow>();
@@ -64,8 +64,8 @@ void AddLevelUpPopup(UIController& ui, Vaski_XPManager& manager) {
 
 // Keys.
 
-TR_GameplayKeyDisplayer& AddGameplayKeys(UIPanel& gameplay) {
-    Image& plate = Plate(gameplay, AtTopLeft(190, 330), {300, 100});
+TR_GameplayKeyDisplayer& AddGameplayKeys(Object& slot) {
+    Image& plate = Stretch(Plate(slot, {}, {}));
     auto& displayer = plate.Owner().Add<TR_GameplayKeyDisplayer>();
     Object& icons = Row(plate, AtCenter(0, -50), 4);
     for (int i = 0; i < kMaxKeys; ++i) displayer._keyIcons.push_back(Picture(icons, Icon::Key, {}, 62));
@@ -75,8 +75,8 @@ TR_GameplayKeyDisplayer& AddGameplayKeys(UIPanel& gameplay) {
     return displayer;
 }
 
-TR_RoadToChestRoomMainMenu& AddRoad(UIPanel& title) {
-    Image& plate = Plate(title, AtBottom(560), {560, 140});
+TR_RoadToChestRoomMainMenu& AddRoad(Object& slot) {
+    Image& plate = Plate(slot, {}, {560, 140});
     auto& road = plate.Owner().Add<TR_RoadToChestRoomMainMenu>();
     road._roadStepEnabledColor = kGold;
     road._roadStepDisabledColor = kWhite.WithAlpha(0.35f);
@@ -208,21 +208,21 @@ Vaski_DisplayDailyRewardInTitleScreen& AddNextGift(UIPanel& title) {
 
 }
 
-Vaski_XPManager& AddExperience(UIController& ui, const std::vector<Ref<UIPanel>>& panels) {
+Vaski_XPManager& AddExperience(UIController& ui, UIPanel& title, Object& slot) {
     auto& manager = NewObject("ExperienceManager").Add<Vaski_XPManager>();
     manager.XP_Levels = ExperienceTable();
     manager.XPGain_AnimationEase = Ease::OutQuad;
-    AddExperienceBar(ui);
-    for (const auto& panel : panels) panel->Owner().Add<Vaski_PanelAnimation_ShowXPDisplayer>();
+    AddExperienceBar(slot);
+    title.Owner().Add<Vaski_PanelAnimation_ShowXPDisplayer>().ShowInstantly = true;
     AddLevelUpPopup(ui, manager);
     return manager;
 }
 
-TR_KeyManager& AddTreasureKeys(UIController& ui, UIPanel& title, UIPanel& gameplay) {
+TR_KeyManager& AddTreasureKeys(UIController& ui, Object& roadSlot, Object& counterSlot) {
     auto& keys = NewObject("KeyManager").Add<TR_KeyManager>();
     keys._maxKeyNumber = kMaxKeys;
-    keys._gameplayKeyDisplayer = AddGameplayKeys(gameplay);
-    keys._roadToChestRoomMainMenu = AddRoad(title);
+    keys._gameplayKeyDisplayer = AddGameplayKeys(counterSlot);
+    keys._roadToChestRoomMainMenu = AddRoad(roadSlot);
     keys._pannelKeyDisplayer = AddTreasureRoom(ui);
     return keys;
 }
@@ -266,13 +266,9 @@ Vaski_DailyRewardManager& AddDailyReward(UIController& ui, UIPanel& title, const
     return manager;
 }
 
-ChestRoomButtons AddChestRoomButtons(ObjectArg success) {
-    Button& go = PillButton(success, "chest-room", IconSprite(Icon::Chest), "OPEN CHESTS", AtBottom(640), kGold);
-    go.OnClick(go.Owner().Add<TR_GoToChestRoomButton>(), &TR_GoToChestRoomButton::Action);
-    auto& video = VideoOffer<TR_GoToChestRoomRewardButton>(success, "chest-room-video", "+3 KEYS", "ChestRoomKeys",
-                                                           AtBottom(640));
-    Button& decline = TextButton(success, "chest-room-decline", "NO THANKS", AtBottom(500));
-    return {Hidden(go).Owner(), Hidden(video).Owner(), Hidden(decline).Owner()};
+void AddChestRoomVideo(Object& slot) {
+    auto& video = VideoOffer<TR_GoToChestRoomRewardButton>(slot, "chest-room-video", "+3 KEYS", "ChestRoomKeys", {});
+    Stretch(video);
 }
 
 }

@@ -11,21 +11,16 @@
 
 namespace recess::rope {
 
-/// The experience manager, its bar on the safe area, shown with `panels`, and its level-up popup.
-Vaski_XPManager& AddExperience(UIController& ui, const std::vector<Ref<UIPanel>>& panels);
+/// The experience manager, its bar in `slot` on the title screen, and its level-up popup over everything.
+Vaski_XPManager& AddExperience(UIController& ui, UIPanel& title, Object& slot);
 
-/// The key manager, the key counter of `gameplay`, the road on `title` and the treasure room.
-TR_KeyManager& AddTreasureKeys(UIController& ui, UIPanel& title, UIPanel& gameplay);
+/// The key manager, the road to the treasure room in `roadSlot`, the key counter in `counterSlot`, and the room.
+TR_KeyManager& AddTreasureKeys(UIController& ui, Object& roadSlot, Object& counterSlot);
 
 /// The week's gifts: a panel over everything, and a glimpse of the next gift on `title`. Some days give `hats`.
 Vaski_DailyRewardManager& AddDailyReward(UIController& ui, UIPanel& title, const std::vector<Ref<Dalvo_CI_Car>>& hats);
 
-/// The ways into the treasure room after a win: with the keys held, or with three more for a video.
-struct ChestRoomButtons {
-    Object& GoToRoom;
-    Object& VideoToRoom;
-    Object& NoThanks;
-};
-ChestRoomButtons AddChestRoomButtons(ObjectArg success);
+/// The way into the treasure room after a win, with three more keys for a video, filling `slot`.
+void AddChestRoomVideo(Object& slot);
 
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/flow/roles.h"
 #include "framework/motion/motion_scripts.h"
+#include "games/rope/game_manager.h"
 #include "games/rope/shop/shop_buttons.h"
 #include "kit/character/character.h"
 #include "kit/models/hats.h"
@@ -190,6 +191,17 @@ void AddColourTiles(Dalvo_ShopManager& shop, Object& row) {
     }
 }
 
+/// Back to the won level's diamonds, which are still to collect, or else to the title screen and its road.
+void LeaveShop() {
+    const auto& manager = GameManager_Rinza::Instance;
+    if (manager && manager->HasWinBegun()) {
+        UIController::Instance->ShowPanelInstantly(UIPanelName::LEVEL_SUCCESS);
+        return;
+    }
+    UIController::Instance->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
+    if (TreasureRoad::Instance) TreasureRoad::Instance->EnableRoadChest();
+}
+
 /// A red disc with the number of random unlocks that the diamonds pay for.
 Object& AddDrawsBadge(ObjectArg button, Spot spot) {
     Image& badge = Picture(button, shapes::Circle(), spot, Vector2(64), kRed);
@@ -247,10 +259,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     ShopPlayer* stageCharacter = nullptr;
     shop.SHOP_WORLD_GO = AddStage(panel, stageHats, stageCharacter);
     Heading(panel, "SHOP", AtTop(120), kPink, 520);
-    CloseButton(panel, AtTopLeft(110, 120)).OnClick(ui, [] {
-        UIController::Instance->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
-        if (TreasureRoad::Instance) TreasureRoad::Instance->EnableRoadChest();
-    });
+    CloseButton(panel, AtTopLeft(110, 120)).OnClick(ui, &LeaveShop);
     auto& progress = Text(Plate(panel, AtTop(520, 370), {200, 76}), "00/00", {}, 44);
     progress.Owner().Add<Dalvo_ShopProgressDisplayer>();
 
@@ -280,8 +289,8 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     return {shop, panel, {*stageCharacter, titleCharacter}, hatItems, finger, badge};
 }
 
-Object& AddShopButton(ObjectArg title) {
-    Button& button = IconButton(title, "shop", Glyph::Cart, AtBottomLeft(130, 780), kPink, 170);
+Object& AddShopButton(Object& slot, std::string name) {
+    Button& button = Stretch(IconButton(slot, std::move(name), Glyph::Cart, {}, kPink, 170));
     auto& opener = button.Owner().Add<ShowShopButton>();
     button.OnClick(opener, &ShowShopButton::ShowShop);
     Image& hat = Picture(button, Icon::Crown, AtTopRight(20, 10), 70);

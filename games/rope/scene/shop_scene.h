@@ -26,7 +26,7 @@ struct ShopParts {
 /// `titleStand`. `playerHats` are the player's own, in the order of `kit::Hats()`; either may be empty.
 ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats, const Ref<Object>& titleStand);
 
-/// The title screen's button into the shop, with a badge that counts what the diamonds would buy. Answers the badge.
-Object& AddShopButton(ObjectArg title);
+/// A button into the shop that fills `slot`, with a badge that counts what the diamonds would buy. Answers the badge.
+Object& AddShopButton(Object& slot, std::string name);
 
 }

@@ -1,26 +1,14 @@
 #include "tests/games/rope/rope_shop_support.h"
 
-#include "kit/sounds/sound_setup.h"
-#include "kit/stage.h"
-#include "kit/widgets/standard_panels.h"
-#include "services/setup.h"
-
 namespace recess::rope {
 
-void ShopYard::Open(int diamonds, bool giftDue) {
+void ShopYard::Open(int diamonds, bool giftDue, int level) {
     ForgetProgress();
     Configure(R"({"ads": {"mode": "house", "clip_seconds": 0.4}})");
+    Store("CurrentLevelQuorvel", level);
     if (diamonds > 0) Store("Coins", diamonds);
     if (!giftDue) Store("LastTimePlayerConnected", ToText(Calendar::Now()));
-    Launch([] {
-        AddServices();
-        kit::AddSounds();
-        auto& manager = NewObject("GameManager").Add<GameManager>();
-        kit::Stage(kit::Mood::Day, {0, 2, -6}, {0, 1, 0});
-        auto& ui = kit::Interface();
-        const auto panels = kit::StandardPanels(ui, manager, "ROPE", "Tap to jump.");
-        BuildShopAndRewards({ui, panels.Title.Panel, panels.Gameplay, panels.Success.Panel}, {}, {});
-    });
+    Launch("rope");
 }
 
 void ShopYard::SetDiamonds(int diamonds) {

@@ -12,11 +12,7 @@ using testing::Contains;
 class RopeWardrobe : public ShopYard {
 protected:
     void OpenAtLevel(int level, int diamonds = 0) {
-        ForgetProgress();
-        Store("CurrentLevelQuorvel", level);
-        Store("Coins", diamonds);
-        Store("LastTimePlayerConnected", ToText(Calendar::Now()));
-        Launch("rope");
+        Open(diamonds, false, level);
         Play(0.5f);
     }
     static Dalvo_CI_Car& Hat(std::string_view name) { return static_cast<Dalvo_CI_Car&>(Item(name)); }
