@@ -269,6 +269,17 @@ TEST_F(RopeScreens, TheEndlessModeShowsItsBestAndNoTutorial) {
     EXPECT_THAT(VisibleTexts(), Not(Contains("READY ?")));
 }
 
+TEST_F(RopeScreens, PromotesTheOtherGamesThatHaveAPage) {
+    Open("rope", 4);
+    EXPECT_THAT(ButtonNames(), Not(Contains("cross-promo")));
+    EXPECT_THAT(ButtonNames(), Contains("settings"));
+
+    Configure(R"({"links": {"games": {"hoop-tower": "https://example.org/hoop"}}})");
+    Relaunch();
+    Press("cross-promo");
+    EXPECT_THAT(EventNames("link"), ElementsAre("https://example.org/hoop"));
+}
+
 TEST_F(RopeScreens, AsksForConsentOnceAndSchedulesTheReminders) {
     Configure(R"({"ads": {"mode": "none", "consent_applies": true}})");
     Open("rope", 1);
