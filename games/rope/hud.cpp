@@ -33,6 +33,9 @@ constexpr float kCounterSwell = 1.5f;
 constexpr float kCounterSwellSeconds = 0.07f;
 constexpr float kSliderStepSeconds = 0.2f;
 
+constexpr float kScoreBump = 1.2f;
+constexpr float kScoreBumpSeconds = 0.08f;
+
 constexpr float kVersusScale = 0.25f;
 constexpr float kVersusSeconds = 0.6f;
 
@@ -233,7 +236,15 @@ Sequence UIHandler_Rinza::AdvanceSlider() {
 }
 
 void UIHandler_Rinza::TriggerScoreAnim() {
-    if (auto animator = _scoreText->Owner().Find<Animator>()) animator->SetTrigger("Score");
+    Object& score = _scoreText->Owner();
+    if (const auto animator = score.Find<Animator>()) {
+        animator->SetTrigger("Score");
+        return;
+    }
+    // Without an animation of its own, the score bumps.
+    CancelTweens(score);
+    score.SetLocalScale(1);
+    TweenScale(score, Vector3(kScoreBump), kScoreBumpSeconds).PingPong(1).Unscaled();
 }
 
 void UIHandler_Rinza::SetDiamondText(int diamondAmount) {

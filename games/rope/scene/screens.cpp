@@ -53,9 +53,6 @@ TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._camera3DUI = stage.TitleStand;
 
     hud._currentLevelText = Text(panel, "", AtTop(660), 84, kYellow);
-    Object& best = Only(stage.Mode == RopeMode::Endless, Group(panel, "BestScore", AtTop(700), {600, 200}));
-    hud._yourBestScoreIsText = Text(best, "BEST SCORE", AtTop(40), 56);
-    hud._bestScoreText = Text(best, "0", AtBottom(60), 110, kYellow);
 
     if (InArena(stage)) {
         TextField& name = NameField(panel, "player-name", AtTop(700), "Your name");
@@ -84,7 +81,16 @@ TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
 Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) {
     UIPanel& panel = Panel(ui, UIPanelName::GAMEPLAY);
 
-    hud._currentLevelTextGameplay = Text(Plate(panel, AtTop(100), {420, 100}), "", {}, 60);
+    const bool endless = stage.Mode == RopeMode::Endless;
+    Image& levelPlate = Plate(panel, AtTop(100), {420, 100});
+    hud._currentLevelTextGameplay = Text(levelPlate, "", {}, 60);
+    // The endless mode plays straight away, so its best score shows during play.
+    Only(!endless, levelPlate.Owner());
+    Object& best = Only(endless, Group(panel, "BestScore", AtTopRight(150, 110), {240, 160}));
+    Plate(best, {}, {240, 160});
+    hud._yourBestScoreIsText = Text(best, "BEST", AtTop(40), 44);
+    hud._bestScoreText = Text(best, "0", AtBottom(55), 80, kYellow);
+
     hud._scoreText = Text(panel, "0", AtTop(290), 180, kYellow);
     Only(InArena(stage), hud._scoreText->Owner());
     hud._compteurText = Text(panel, "", AtTop(290), 150, kYellow);
@@ -95,7 +101,6 @@ Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) 
     hud._sliderCurrentLevelText = bar.From;
     hud._sliderNextLevelText = bar.To;
 
-    const bool endless = stage.Mode == RopeMode::Endless;
     Object& endlessScore = Only(endless, Group(panel, "EndlessScore", AtTop(290), {700, 300}));
     auto& score = Text(endlessScore, "0", AtTop(90), 180, kYellow).Owner().Add<ScoreDisplayer>();
     GameManager::OnScoreUpdate.Add(score, &ScoreDisplayer::updateScore);
@@ -166,10 +171,11 @@ UIPanel& AddGameOver(UIController& ui, const Stage& stage, UIHandler_Rinza& hud,
         Hidden(*hud._gameOverLevel);
         InkText(card, "SCORE", AtTop(200), 64);
         Text(card, "0", AtTop(340), 170, kYellow).Owner().Add<FinalScore>();
+        Picture(card, Icon::Skull, AtCenter(-60), 260);
     } else {
         Picture(card, Icon::Skull, AtCenter(60), 320);
     }
-    Object& best = Group(card, "NewBest", AtCenter(-200), {600, 120});
+    Object& best = Group(card, "NewBest", AtBottom(330), {600, 120});
     Pulse(Text(best, "NEW BEST !", {}, 90, kGold));
     hud._newBestTextObject = best.SetActive(false);
     Pulse(PrimaryButton(card, "retry", "RETRY", AtBottom(150)).OnClick(stage.Manager, &GameManager::Retry), 0.03f);
@@ -190,7 +196,7 @@ SuccessSlots AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     if (InArena(stage)) {
         board.successLeaderboardElements = RankingRows(panel, kRankingRows, AtTop(830));
     } else {
-        Pulse(Picture(panel, Icon::Trophy, AtTop(760), 420));
+        Pulse(Picture(panel, Icon::Trophy, AtTop(600), 280));
     }
 
     Image& reward = Plate(panel, AtBottom(820), {460, 150});

@@ -32,10 +32,13 @@ protected:
     void PlayUntilTheClockPasses(float seconds) {
         ASSERT_TRUE(PlayUntil([&] { return Manager().CurrentTime() > seconds; }, 20)) << "at " << seconds << " s";
     }
-    /// The button that takes a won level to the next.
+    /// The button that takes a won level to the next, once the diamonds that it pays have flown.
     void MoveOnFromAWin() {
         for (const char* name : {"collect", "next"}) {
-            if (FindButton(name)) return Press(name);
+            if (!FindButton(name)) continue;
+            Press(name);
+            ASSERT_TRUE(PlayUntil([] { return !IsPanelShown("LEVEL_SUCCESS"); }, 15)) << "the payout reloads";
+            return;
         }
         FAIL() << "no way on from the win";
     }

@@ -27,8 +27,9 @@ class RopeScreens : public PlayTest {
 protected:
     RopeScreens() { Configure(R"({"ads": {"mode": "none"}})"); }
 
+    /// Level 0, the tutorial, is the one before any level is stored.
     void Open(std::string_view scene, int level, int coins = 0) {
-        Store(kLevelKey, level);
+        if (level > 0) Store(kLevelKey, level);
         Store(kCoinsKey, coins);
         Launch(scene);
         KeepAWallet();
@@ -75,15 +76,40 @@ TEST_F(RopeScreens, CountsInAnArenaLevelAndShowsWhoIsLeft) {
     EXPECT_EQ(Hud()._currentLevelTextGameplay->Text, "LEVEL 3");
 }
 
+/// Sells random unlocks at a price that the test sets, where the scene has no shop of its own.
+struct PricedShop : Component, UnlockSeller {
+    int Price = 150;
+
+    void OnCreated() override { UnlockSeller::Instance = this; }
+    int CurrentUnlockPrice() const override { return Price; }
+};
+
+TEST_F(RopeScreens, BadgesTheShopWhileTheDiamondsPayForAnUnlock) {
+    Open("rope", 2, 449);
+    if (!UnlockSeller::Instance) NewObject("Shop").Add<PricedShop>();
+    const int price = UnlockSeller::Instance->CurrentUnlockPrice();
+    auto& wallet = *Dalvo_CoinManager::Instance;
+    for (auto [balance, shown] : {std::pair{price - 1, false}, {price, true}, {0, false}, {3 * price, true}}) {
+        wallet.actuelCoinNumber = balance;
+        Frames(1);
+        EXPECT_EQ(Hud()._shopNotifs->IsActiveSelf(), shown) << balance;
+        EXPECT_EQ(Hud()._shopNotifsInShop->IsActiveSelf(), shown) << balance;
+    }
+}
+
 TEST_F(RopeScreens, PaysAnArenaWinOnceWhicheverButtonIsPressed) {
     Open("rope", 2, 40);
     PlayTo(Goal::Win);
-    const int score = Manager().CurrentScore();
-    ASSERT_GT(score, 0);
     EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
     EXPECT_EQ(Hud()._levelWonText->Text, "\n COMPLETE !");
-    EXPECT_EQ(Hud()._diamondText->Text, "+" + std::to_string(score));
+    EXPECT_EQ(Hud()._diamondText->Text, "+" + std::to_string(Manager().CurrentScore()));
     EXPECT_EQ(Ranking(LeaderboardManager::Instance->successLeaderboardElements).front(), "PLAYER*");
+    Play(0.3f);
+    EXPECT_EQ(Hud()._playerLeftNumberText->Text, "1");
+    EXPECT_EQ(Hud()._playerLeftText->Text, "PLAYER \n LEFT");
+
+    const int score = Manager().CurrentScore();
+    ASSERT_GT(score, 0);
 
     Press("collect");
     EXPECT_EQ(Coins(), 40 + score) << "stored at once";
@@ -113,7 +139,6 @@ TEST_F(RopeScreens, TriplesForAVideoAndCountsTheDiamondsDown) {
 }
 
 TEST_F(RopeScreens, APlainLevelCountsItsJumpsAndPaysThem) {
-    if (!FindScene("rope-levels")) GTEST_SKIP() << "no plain mode yet";
     WithVideos();
     Open("rope-levels", 7);
     EXPECT_THAT(VisibleTexts(), Contains("LEVEL 7"));
@@ -236,13 +261,23 @@ TEST_F(RopeScreens, NamesEveryOpponentDifferentlyAndKeepsThePlayersName) {
 }
 
 TEST_F(RopeScreens, TheEndlessModeShowsItsBestAndNoTutorial) {
-    if (!FindScene("rope-endless")) GTEST_SKIP() << "no endless mode yet";
     Store(GameManager_Rinza::kBestScoreKey, 12);
     Launch("rope-endless");
-    EXPECT_THAT(VisibleTexts(), Contains("12"));
-    Press("play");
     Play(3);
+    EXPECT_THAT(VisibleTexts(), Contains("12"));
     EXPECT_THAT(VisibleTexts(), Not(Contains("TUTORIAL")));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("READY ?")));
+}
+
+TEST_F(RopeScreens, PromotesTheOtherGamesThatHaveAPage) {
+    Open("rope", 4);
+    EXPECT_THAT(ButtonNames(), Not(Contains("cross-promo")));
+    EXPECT_THAT(ButtonNames(), Contains("settings"));
+
+    Configure(R"({"links": {"games": {"hoop-tower": "https://example.org/hoop"}}})");
+    Relaunch();
+    Press("cross-promo");
+    EXPECT_THAT(EventNames("link"), ElementsAre("https://example.org/hoop"));
 }
 
 TEST_F(RopeScreens, AsksForConsentOnceAndSchedulesTheReminders) {
