@@ -8,6 +8,7 @@
 #include "games/rope/hud.h"
 #include "games/rope/leaderboard.h"
 #include "games/rope/player.h"
+#include "games/rope/rewards/daily_reward.h"
 #include "games/shared/diamond_counter.h"
 #include "games/shared/diamond_wallet.h"
 #include "kit/widgets/interface.h"
@@ -31,6 +32,8 @@ protected:
     void Open(std::string_view scene, int level, int coins = 0) {
         if (level > 0) Store(kLevelKey, level);
         Store(kCoinsKey, coins);
+        // Today's gift would stand before the play button.
+        Store(Vaski_DailyRewardManager::LAST_TIME_REWARD_WAS_GIVEN, ToText(Calendar::Now()));
         Launch(scene);
         KeepAWallet();
     }
