@@ -58,6 +58,7 @@ void GameManager_Rinza::OnCreated() {
     Instance = this;
     Match::Instance = this;
     RagdollDirector::Instance = this;
+    Reviver::Instance = this;
 
     if (_isEndless) {
         _bestEverScore = std::max(0, Prefs::GetInt(kBestScoreKey));

@@ -5,6 +5,7 @@
 #include "games/rope/game_manager.h"
 #include "games/rope/opponent.h"
 #include "games/rope/player.h"
+#include "games/rope/rewards/daily_reward.h"
 #include "games/rope/rope.h"
 #include "games/rope/themes.h"
 #include "games/rope/tutorial.h"
@@ -26,16 +27,26 @@ protected:
     /// Opens a scene at a stored level and leaves its title screen.
     void StartAt(std::string_view scene, int level) {
         Store(GameManager_Rinza::kLevelKey, level);
+        // Today's gift would stand before the play button.
+        Store(Vaski_DailyRewardManager::LAST_TIME_REWARD_WAS_GIVEN, ToText(Calendar::Now()));
         Launch(scene);
         if (FindButton("play")) Press("play");
     }
     void PlayUntilTheClockPasses(float seconds) {
         ASSERT_TRUE(PlayUntil([&] { return Manager().CurrentTime() > seconds; }, 20)) << "at " << seconds << " s";
     }
-    /// The button that takes a won level to the next.
+    /// The button that takes a won level to the next, once the diamonds that it pays have flown.
     void MoveOnFromAWin() {
+        // A level-up's popup stands before the diamonds.
+        if (FindButton("claim")) {
+            Press("claim");
+            Play(0.5f);
+        }
         for (const char* name : {"collect", "next"}) {
-            if (FindButton(name)) return Press(name);
+            if (!FindButton(name)) continue;
+            Press(name);
+            ASSERT_TRUE(PlayUntil([] { return !IsPanelShown("LEVEL_SUCCESS"); }, 15)) << "the payout reloads";
+            return;
         }
         FAIL() << "no way on from the win";
     }
