@@ -115,15 +115,16 @@ void AddStarCounter(Object& bar) {
     counter.StarPendingGO = Picture(counter.Owner(), Icon::Star, AtCenter(-110, -70), 80).Owner();
 }
 
-Object& AddSkipPanel(UIPanel& gameplay) {
-    Object& skip = Group(gameplay, "SkipPanel", AtBottom(230), {620, 170});
+void AddSkipPanel(UIPanel& gameplay, LemraManager& manager) {
+    Object& skip = Group(gameplay, "SkipPanel", AtBottom(140), {620, 170});
     Button& button = VideoButton(skip, "skip", "SKIP LEVEL", AtCenter());
     Object& holder = button.Owner();
     auto& rewarded = holder.Add<SkipLevelButton>();
     rewarded.ShowVideoOnClick(button, "SkipLevel");
     holder.SetActive(false);
     skip.SetLocalPosition(skip.LocalPosition() + kRight * 800.f);
-    return skip;
+    manager.SkipPanelGO = skip;
+    manager.SkipButton = rewarded;
 }
 
 UIPanel& AddGameplay(UIController& ui, LemraManager& manager) {
@@ -140,7 +141,7 @@ UIPanel& AddGameplay(UIController& ui, LemraManager& manager) {
     bar.SetActive(false);
     animation.InGameGO = bar;
 
-    manager.SkipPanelGO = AddSkipPanel(panel);
+    AddSkipPanel(panel, manager);
     return panel;
 }
 
