@@ -16,6 +16,9 @@ constexpr float kStubDrag = 2;
 constexpr float kSparkSpacing = 0.25f;
 constexpr int kSparksPerPlace = 5;
 constexpr int kOutlinePieces = 8;
+/// How far a slack rope's middle hangs for each unit of rope to spare.
+constexpr float kSagPerSlack = 0.9f;
+constexpr float kLongestSag = 3;
 
 }
 
@@ -62,6 +65,16 @@ void CableJoint::PlayParticlesAlongCurve(float startDistance) {
 
 void CableJoint::OnFrame() {
     if (Input::KeyPressed(Key::Space)) PlayParticlesAlongCurve(0);
+}
+
+void CableJoint::OnLateFrame() {
+    if (!curveMeasure || !Joint->ConnectedBody) return;
+    SplinePoint &anchor = CurveToDraw->Points.front(), &end = CurveToDraw->Points.back();
+    const Vector3 start = anchor.Follows->Position(), finish = end.Follows->Position();
+    const float slack = Joint->Length - Distance(start, finish);
+    const Vector3 sag = kDown * std::min(kSagPerSlack * std::max(slack, 0.f), kLongestSag);
+    anchor.HandleOut = anchor.Follows->DirectionToLocal(Unit(finish - start) + sag);
+    end.HandleIn = end.Follows->DirectionToLocal(sag);
 }
 
 Object& CableJoint::HeldEnd() const {
