@@ -56,40 +56,4 @@ void HopControl::Fly() {
     r->SetAngularVelocity(kRight * FlyTorque);
 }
 
-void OneWayFollow::OnCreated() {
-    if (Follow) StartFollow();
-}
-
-void OneWayFollow::StartFollow() {
-    offset = Target->Position() - Owner().Position();
-    Follow = true;
-    SetEnabled(true);
-}
-
-void OneWayFollow::OnLateFrame() {
-    if (!Follow || !Target) return;
-    if (FollowRotation) {
-        if (Follow_Local) {
-            Owner().SetLocalRotation(Target->LocalRotation());
-        } else {
-            Owner().SetRotation(Target->Rotation());
-        }
-    }
-    const Vector3 current = Follow_Local ? Owner().LocalPosition() : Owner().Position();
-    Vector3 goal = (Follow_Local ? Target->LocalPosition() : Target->Position()) - offset;
-    if (LimitX) goal.x *= LimitXFactor;
-    if (!X) goal.x = current.x;
-    if (!Y) goal.y = current.y;
-    if (!Z) goal.z = current.z;
-    if (SmoothMove) {
-        camTarget = goal;
-        goal = current + ClampLength(camTarget - current, SmoothFollowMaxSpeed * Time::Delta());
-    }
-    if (Follow_Local) {
-        Owner().SetLocalPosition(goal);
-    } else {
-        Owner().SetPosition(goal);
-    }
-}
-
 }

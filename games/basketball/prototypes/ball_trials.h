@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/physics/force.h"
+#include "framework/motion/follow_game_object.h"
 
 namespace recess {
 
@@ -56,33 +57,10 @@ private:
 };
 
 /// Keeps its object where it stood from `Target` when following began, on the axes that are switched on, after every
-/// frame's moves.
-class OneWayFollow : public Component {
-public:
-    Ref<Object> Target;
-    bool Follow = true;
-    /// Local positions and rotations; the offset is still taken between world positions.
-    bool Follow_Local = false;
-    bool X = false;
-    bool Y = false;
-    bool Z = false;
-    bool FollowRotation = false;
-    bool SmoothMove = false;
-    /// Units a second.
-    float SmoothFollowMaxSpeed = 10;
-    /// Scales the goal's x.
-    bool LimitX = false;
-    float LimitXFactor = 0.6f;
-
-    void StartFollow();
-    void StopFollow() { Follow = false; }
-
-private:
-    void OnCreated() override;
-    void OnLateFrame() override;
-
-    Vector3 offset{0};
-    Vector3 camTarget{0};
+/// frame's moves. Its `LimitX` scales the goal's x once, in either mode, and no axis is held to one way.
+class OneWayFollow : public FollowGameObject {
+protected:
+    float LimitXScale() const override { return LimitXFactor; }
 };
 
 }
