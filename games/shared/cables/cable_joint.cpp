@@ -7,6 +7,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/spline/spline.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/shared/cables/basket_ball_passive.h"
 
 namespace recess {
 namespace {
@@ -37,6 +38,7 @@ void CableJoint::InitCable() {
     HeldEnd().SetParent(held).SetLocalPosition(Vector3(0));
 
     Joint->Length = AutoCableLength ? Distance(Owner().Position(), held.Position()) : CableLengthOverride;
+    if (const auto ball = held.Find<BasketBallPassive>()) ball->Connect(*this);
 }
 
 void CableJoint::Cut(Vector3 cutPosition) {
@@ -51,7 +53,9 @@ void CableJoint::Cut(Vector3 cutPosition) {
     looseEnd.Drag = kStubDrag;
     looseEnd.SetVelocity(Joint->ConnectedBody->Velocity());
     Joint->Length = kStubShare * Distance(Owner().Position(), cutPosition);
+    const Ref<Body> released = Joint->ConnectedBody;
     Joint->ConnectedBody = looseEnd;
+    if (const auto ball = released->Owner().Find<BasketBallPassive>()) ball->Disconnect(*this);
 }
 
 void CableJoint::PlayParticlesAlongCurve(float startDistance) {
