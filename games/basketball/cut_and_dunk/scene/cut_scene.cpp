@@ -112,7 +112,7 @@ void AddStarCounter(Object& bar) {
     Object& icon = Picture(counter.Owner(), Icon::Star, AtCenter(0, -70), 110).Owner();
     counter.Icon = icon;
     counter.CountText = Text(counter.Owner(), "000", AtCenter(0, 70), 76);
-    counter.StarPendingGO = Picture(counter.Owner(), Icon::Star, AtCenter(-110, -70), 80).Owner();
+    counter.StarPendingGO = Picture(counter.Owner(), Icon::Star, AtCenter(0, -200), 100).Owner();
 }
 
 void AddSkipPanel(UIPanel& gameplay, LemraManager& manager) {
@@ -136,7 +136,7 @@ UIPanel& AddGameplay(UIController& ui, LemraManager& manager) {
     animation.IntroGO = intro;
 
     Object& bar = Group(panel, "InGame");
-    Text(bar, "", AtTop(110), 80).Owner().Add<CurrentLevelDisplayer>().Prefix = "LEVEL ";
+    Text(bar, "", AtTop(110, -190), 80).Owner().Add<CurrentLevelDisplayer>().Prefix = "LEVEL ";
     AddStarCounter(bar);
     bar.SetActive(false);
     animation.InGameGO = bar;
