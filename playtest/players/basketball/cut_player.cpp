@@ -293,21 +293,23 @@ class CutPlayer : public AutoPlayer {
         return hoop.Owner().Position();
     }
 
-    static void Strike(const Obstacle& obstacle, Vector2 shift, Vector2& p, Vector2& v) {
+    /// Answers whether the ball struck it.
+    static bool Strike(const Obstacle& obstacle, Vector2 shift, Vector2& p, Vector2& v) {
         const Vector3 local = obstacle.ToLocal * Vector4(p - shift, 0, 1);
         const Vector3 nearest = glm::clamp(local, -obstacle.HalfSize, obstacle.HalfSize);
         const Vector2 world = Flat(obstacle.ToWorld * Vector4(nearest, 1)) + shift;
         const Vector2 away = p - world;
-        if (Length(away) >= kBallRadius || Length(away) == 0) return;
+        if (Length(away) >= kBallRadius || Length(away) == 0) return false;
         const Vector2 normal = Unit(away);
         p = world + normal * kBallRadius;
-        if (Dot(v, normal) >= 0) return;
+        if (Dot(v, normal) >= 0) return true;
         if (obstacle.PadSpeed > 0) {
             v = Unit(v - 2 * Dot(v, normal) * normal) * obstacle.PadSpeed;
         } else {
             constexpr float kWallBounce = 0.5f;
             v -= (1 + kWallBounce) * Dot(v, normal) * normal;
         }
+        return true;
     }
 
     /// How far from the hoop's middle the ball, let go in a moment, passes the rim's height on its way down.
@@ -327,10 +329,14 @@ class CutPlayer : public AutoPlayer {
             const Vector2 before = p;
             v += gravity * kStep;
             p += v * kStep;
-            for (const Obstacle& obstacle : obstacles) Strike(obstacle, Shift(obstacle, now, t), p, v);
+            // A bounce off something that moves is too uncertain to count on.
+            for (const Obstacle& obstacle : obstacles) {
+                if (Strike(obstacle, Shift(obstacle, now, t), p, v) && obstacle.Track) return kInfinity;
+            }
             for (Swinger& swinger : swingers) {
                 swinger.Advance(gravity, kStep);
-                if (Distance(swinger.Position, p) < swinger.Radius + kBallRadius + 0.1f) return kInfinity;
+                constexpr float kClearance = 0.35f;
+                if (Distance(swinger.Position, p) < swinger.Radius + kBallRadius + kClearance) return kInfinity;
             }
             const Vector2 rim = intro ? Flat(startHoop->Owner().Parent()->Position()) : Flat(HoopAt(*hoop, now + t));
             const float line = rim.y;
