@@ -178,7 +178,7 @@ void AddIntroLevel() {
     intro.Rope({0, 3.2f}, ball);
     intro.StartHoop({0, -5.5f});
     // The intro's ball has nowhere to go after its hoop, and rests out of sight.
-    intro.Wall({-3, -12}, {3, -12});
+    intro.Wall({-3, -17}, {3, -17});
 }
 
 }
