@@ -182,6 +182,7 @@ class CutPlayer : public AutoPlayer {
     static Vector2 Pixel(Vector2 world) { return Vector2(Camera::Main()->WorldToScreen({world, 0})); }
 
     Sequence Swipe(Vector2 from, Vector2 to) {
+        co_await m_Hand.Hesitate();
         m_Hand.Down(Pixel(from));
         co_await WaitFrames(1);
         m_Hand.MoveTo(Pixel(to));
