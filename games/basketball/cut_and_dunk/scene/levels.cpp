@@ -19,7 +19,7 @@ void Swing(LevelSketch& level) {
     level.Rope({-3, 6.5f}, ball);
     level.Rope({0, 6.5f}, ball);
     level.Star({0, 1.5f});
-    level.Goal({3, -5});
+    level.Goal({3, -5}).OverrideHoopScale = 1.35f;
 }
 
 void SlackRope(LevelSketch& level) {
@@ -27,7 +27,7 @@ void SlackRope(LevelSketch& level) {
     level.Rope({2.5f, 6.5f}, ball);
     level.Rope({0, 6.5f}, ball, {.Length = 6.5f});
     level.Star({0, 0});
-    level.Goal({-3.2f, -5.5f});
+    level.Goal({-3.2f, -5.5f}).OverrideHoopScale = 1.3f;
 }
 
 void Pad(LevelSketch& level) {
@@ -42,7 +42,7 @@ void MovingHoop(LevelSketch& level) {
     Body& ball = level.Ball({0, 3});
     level.Rope({0, 6.5f}, ball);
     level.Star({0, 0}, {0, -1.5f});
-    level.Goal({-3, -5}, {6, 0}, 2.5f);
+    level.Goal({-3, -5}, {6, 0}, 2.5f).OverrideHoopScale = 1.3f;
 }
 
 void WreckingBall(LevelSketch& level) {
@@ -59,7 +59,7 @@ void ThreeRopes(LevelSketch& level) {
     level.Rope({3.5f, 6.5f}, ball);
     level.Rope({-2, 6.5f}, ball);
     level.Star({-2, 2});
-    level.Goal({-3.4f, -5.5f});
+    level.Goal({-3.4f, -5.5f}).OverrideHoopScale = 1.25f;
 }
 
 void SlidingDoor(LevelSketch& level) {
@@ -78,7 +78,7 @@ void Trolley(LevelSketch& level) {
     Body& ball = level.Ball({-3.5f, 3.5f});
     level.Rope({-3.5f, 6.7f}, ball, {}, &cart);
     level.Star({0, 1});
-    level.Goal({2.2f, -5.5f});
+    level.Goal({2.2f, -5.5f}).OverrideHoopScale = 1.3f;
 }
 
 void BankShot(LevelSketch& level) {
@@ -95,7 +95,7 @@ void Elevator(LevelSketch& level) {
     level.Rope({-2.5f, 6.5f}, ball);
     level.Rope({1, 6.5f}, ball);
     level.Star({1, -0.5f}, {0, -2}, 1.5f);
-    level.Goal({2.5f, -6}, {0, 3}, 2);
+    level.Goal({2.5f, -6}, {0, 3}, 2).OverrideHoopScale = 1.25f;
 }
 
 void PadSwing(LevelSketch& level) {
@@ -114,7 +114,7 @@ void ChainAndDoor(LevelSketch& level) {
     level.Bumper({3, 1}, {5.5f, 1});
     Object& door = level.Wall({-4.5f, -2.5f}, {-2, -3.2f});
     level.Mover(door, {4, 0}, 2, 0.8f);
-    level.Goal({1, -6});
+    level.Goal({1, -6}).OverrideHoopScale = 1.25f;
 }
 
 void Finale(LevelSketch& level) {
@@ -124,7 +124,7 @@ void Finale(LevelSketch& level) {
     level.Rope({0, 7.2f}, ball, {.Length = 5.5f});
     level.Bumper({-3, -0.5f}, {-5, -0.5f});
     level.Star({0, -2}, {2, 0}, 1.5f);
-    level.Goal({-2, -6}, {4, 0}, 2.5f);
+    level.Goal({-2, -6}, {4, 0}, 2.5f).OverrideHoopScale = 1.2f;
 }
 
 struct LevelDesign {
