@@ -13,6 +13,8 @@ const SceneRow kRows[] = {
     {.Scene = "cut-and-dunk",
      .WonBy = "cutting the last rope when the ball's path leads into the hoop",
      .LostBy = "cutting it when the ball would fly wide"},
+    {.Scene = "tap-dribble", .Changes = "^[0-9]+ m$"},
+    {.Scene = "hop-ball", .Changes = "^[0-9]+ m$"},
 
     // Arena
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
