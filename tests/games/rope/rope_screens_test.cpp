@@ -148,6 +148,8 @@ TEST_F(RopeScreens, APlainLevelCountsItsJumpsAndPaysThem) {
     EXPECT_EQ(Hud()._diamondText->Text, "+20");
     Press("collect");
     EXPECT_EQ(Coins(), 20);
+    EXPECT_THAT(Logged(LogLevel::Error), Not(Contains(testing::HasSubstr("ledeaderboard"))))
+        << "no ranking outside the arena";
     Play(1.5f);
     const int shown = std::stoi(Counter());
     EXPECT_GT(shown, 0);
