@@ -155,6 +155,14 @@ TEST_F(RopeScreens, APlainLevelCountsItsJumpsAndPaysThem) {
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 20) << "a diamond every tenth of a second";
     EXPECT_TRUE(PlayUntil([] { return Counter() == "20"; }, 3));
+
+    ForgetProgress();
+    Open("rope-levels", 7);
+    PlayTo(Goal::Win);
+    Press("triple");
+    EXPECT_TRUE(PlayUntil([] { return Manager().HasPaidOut(); }, 5));
+    EXPECT_EQ(Hud()._diamondText->Text, "+60");
+    EXPECT_EQ(Coins(), 60);
 }
 
 TEST_F(RopeScreens, TheTutorialPaysItsGiftAndOffersNoTripling) {
