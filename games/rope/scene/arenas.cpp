@@ -10,6 +10,7 @@
 #include "games/rope/scene/characters.h"
 #include "games/rope/scene/layout.h"
 #include "games/rope/scene/rope_rig.h"
+#include "games/rope/scene/rope_shadow.h"
 #include "games/rope/tutorial.h"
 #include "kit/landscape.h"
 #include "kit/models/model.h"
@@ -86,13 +87,15 @@ const std::array<ThemeDesign, 4> kThemes{{
        {"Castle", kCastleNames, {kit::kBlue, kit::kCoral, kit::kGold}, kit::kLilac}}}},
 }};
 
-constexpr float kClearing = 7;
+constexpr float kClearing = 8;
+/// The middle of the longest row.
+const Vector3 kSceneryCentre = kArenaCentre - RowDirection() * 3.5f;
 constexpr float kMatRadius = 1.6f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
-constexpr float kCameraDistance = 9, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
+constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
 /// How far from the player towards the middle of the row the camera looks.
 constexpr float kLookAlong = 0.75f;
-constexpr float kLookHeight = 0.3f;
+constexpr float kLookHeight = 0.9f;
 
 /// Along the row, from its middle: the player is first, the others follow.
 float PlaceInRow(int index, int count) {
@@ -131,15 +134,17 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     auto& core = object.Add<Core>();
     const int count = Count(design.Opponents) + 1;
     const float span = static_cast<float>(count - 1) * kSpacing;
-    const Vector3 player = InRow(kArenaCentre, 0, count);
+    // The player always stands at the arena's centre, and the others line up beside.
+    const Vector3 player = kArenaCentre;
+    const Vector3 middle = kArenaCentre - RowDirection() * (span / 2);
 
-    kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), kArenaCentre).SetRotation(RopeRest());
-    AddRope(object, kArenaCentre, span, design.Rope, &core);
+    kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), middle).SetRotation(RopeRest());
+    AddRope(object, middle, span, design.Rope, &core);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
-    core.CamPlaceCore = AddCamPlace(object, player, kArenaCentre);
+    core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);
     for (int i = 1; i < count; ++i) {
-        AddOpponent(object, design.Opponents[i - 1], InRow(kArenaCentre, i, count), index * 3 + i);
+        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i);
     }
     object.SetActive(false);
     return core;
@@ -147,17 +152,18 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
 
 ThemeIO AddTheme(const ThemeDesign& design) {
     Object& background = NewObject(design.Name);
-    kit::Landscape(background, design.Land, kClearing);
+    kit::Landscape(background, design.Land, kClearing, kSceneryCentre);
     background.Add<ArenaMood>().Mood = design.Mood;
     ThemeIO theme{background, {}, {}};
     for (int i = 0; i < Count(design.Arenas); ++i) theme.Cores.emplace_back(AddCore(background, design.Arenas[i], i));
+    AddRopeShadowCurve(background);
     background.SetActive(false);
     return theme;
 }
 
 ThemeIO AddTutorialTheme() {
     Object& background = NewObject("Schoolyard");
-    kit::Landscape(background, kit::Land::Town, kClearing);
+    kit::Landscape(background, kit::Land::Town, kClearing, kSceneryCentre);
     background.Add<ArenaMood>().Mood = kit::Mood::Day;
     Object& object = background.AddChild("Playground");
     auto& core = object.Add<Core>();
@@ -173,6 +179,7 @@ ThemeIO AddTutorialTheme() {
     pad.SetPosition(kArenaCentre + kDown * 0.03f);
     pad.Add<BoxCollider>(Vector3(1.2f, 0.1f, 1.2f));
     pad.Add<TutorialDetection>();
+    AddRopeShadowCurve(background);
     background.SetActive(false);
     return {background, {core}, {}};
 }
@@ -180,6 +187,7 @@ ThemeIO AddTutorialTheme() {
 }
 
 void AddArenaThemes(ThemeManager_Rinza& themes) {
+    AddRopeShadow();
     for (const ThemeDesign& design : kThemes) themes._themesIO.push_back(AddTheme(design));
     themes.TutorialTheme = AddTutorialTheme();
 }
