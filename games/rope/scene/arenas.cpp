@@ -128,6 +128,12 @@ void AddFeedbackPlaces(Object& core, Vector3 player) {
         .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
 }
 
+void TakeRope(Core& core, const RopeRig& rig) {
+    core.PivotRotatorCore = rig.Rope;
+    core.nativeScoreZone = rig.ForwardZone;
+    core.invertScoreZone = rig.BackwardZone;
+}
+
 /// A place to play: a mat under the row, the rope, the player's spot and the opponents.
 Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     Object& object = background.AddChild(design.Name);
@@ -139,7 +145,7 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     const Vector3 middle = kArenaCentre - RowDirection() * (span / 2);
 
     kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), middle).SetRotation(RopeRest());
-    AddRope(object, middle, span, design.Rope, &core);
+    TakeRope(core, AddRope(object, middle, span, design.Rope));
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
     core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);
@@ -169,8 +175,9 @@ ThemeIO AddTutorialTheme() {
     auto& core = object.Add<Core>();
     constexpr float kSpan = 2 * kSpacing;
     kit::Backdrop(object, "Mat", kit::Shared(Mat, kSpan, kit::kYellow), kArenaCentre).SetRotation(RopeRest());
-    auto& rope = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky}, &core);
-    rope._incrementalSpeed = false;
+    const RopeRig rig = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky});
+    rig.Rope._incrementalSpeed = false;
+    TakeRope(core, rig);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(kArenaCentre).SetRotation(FacingCamera());
     core.CamPlaceCore = AddCamPlace(object, kArenaCentre, kArenaCentre);
     AddFeedbackPlaces(object, kArenaCentre);
@@ -201,13 +208,10 @@ void AddPlainStage(ThemeManager_Rinza& themes, GameManager_Rinza& manager) {
         .SetRotation(RopeRest())
         .Get<MeshRenderer>()
         .SetTint(kit::kCream);
-    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}, nullptr);
+    // Without an arena nothing swaps the score zones, so the forward one counts the passes both ways.
+    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}).Rope;
     manager._pivotRotator = rope;
-    manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>();
-    Object& score = stage.AddChild("ScoreZone").SetTag("Block");
-    score.SetPosition(kPlainCentre + kUp * kPivotHeight +
-                      RopeRest() * (FromEuler({0, 0, kScoreZoneAngle}) * Vector3(0, -kRopeRadius, 0)));
-    score.Add<BoxCollider>(Vector3(0.35f)).SetTrigger();
+    manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>(Search::IncludeInactive);
     AddFeedbackPlaces(stage, kPlainCentre);
 
     constexpr std::array kGrounds{kit::kCream, kit::kMint, kit::kLilac, kit::kSand};
