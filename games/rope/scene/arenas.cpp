@@ -13,6 +13,7 @@
 #include "games/rope/scene/rope_shadow.h"
 #include "games/rope/tutorial.h"
 #include "kit/landscape.h"
+#include "kit/models/crowd.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/town.h"
@@ -91,6 +92,9 @@ constexpr float kClearing = 8;
 /// The middle of the longest row.
 const Vector3 kSceneryCentre = kArenaCentre - RowDirection() * 3.5f;
 constexpr float kMatRadius = 1.6f;
+constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
+constexpr int kLeastOnlookers = 6;
+constexpr float kBalloonReach = 3.2f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
 constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
 /// How far from the player towards the middle of the row the camera looks.
@@ -128,6 +132,22 @@ void AddFeedbackPlaces(Object& core, Vector3 player) {
         .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
 }
 
+/// A crowd watching from behind the row, and balloons tied beyond its ends on every other place.
+void AddOnlookers(Object& core, Vector3 middle, float span, int index) {
+    const Vector3 behind = middle + AwayFromCamera() * kCrowdDistance;
+    const Vector3 along = RowDirection() * (span / 2 + kCrowdOverhang);
+    const int count = static_cast<int>(span * kOnlookersPerUnit) + kLeastOnlookers;
+    core.AddChild("Onlookers").Add<kit::Crowd>().AddRow(behind - along, behind + along, count, middle);
+    if (index % 2 == 1) return;
+    for (int side : {-1, 1}) {
+        const Vector3 post = middle + RowDirection() * (side * (span / 2 + kBalloonReach));
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 spread = AwayFromCamera() * (0.35f * static_cast<float>(i - 1)) + kUp * (0.2f * i);
+            kit::Model(core, "Balloon", kit::Shared(kit::Balloon, kit::Bright(index * 3 + i + side)), post + spread);
+        }
+    }
+}
+
 void TakeRope(Core& core, const RopeRig& rig) {
     core.PivotRotatorCore = rig.Rope;
     core.nativeScoreZone = rig.ForwardZone;
@@ -146,6 +166,7 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
 
     kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), middle).SetRotation(RopeRest());
     TakeRope(core, AddRope(object, middle, span, design.Rope));
+    AddOnlookers(object, middle, span, index);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
     core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);
