@@ -23,7 +23,7 @@ void Show(const Ref<Label>& caption, bool shown) {
 
 void TutorialLevel_Rinza::OnCreated() {
     if (Instance && Instance.Get() != this) {
-        Destroy(Owner());
+        DestroyComponent(this);
         return;
     }
     Instance = this;
