@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kCharacterLayer = "Characters";
 constexpr float kBodyRadius = 0.3f;
 constexpr float kLabelHeight = 2.15f;
-constexpr float kLabelSize = 0.32f;
+constexpr float kLabelSize = 0.28f;
 constexpr float kBubbleHeight = 2.8f;
 constexpr float kBubbleSize = 0.75f;
 constexpr float kKeyHeight = 2.6f;

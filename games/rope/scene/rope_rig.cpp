@@ -61,7 +61,7 @@ Object& AddZone(Object& parent, std::string name, std::string tag, Vector3 centr
 
 }
 
-PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look, Core* place) {
+RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look) {
     const float half = span / 2 + kOverhang + kBend;
     for (int side : {-1, 1}) {
         kit::Model(parent, "RopeHolder", kit::Shared(Holder, look), centre + RowDirection() * (side * half));
@@ -94,13 +94,8 @@ PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook
     pivot.FindChild("PerfectZone")->Add<PerfectCollider>();
 
     AddZone(parent, "LapMarker", "SwitchBehaviour", centre, 180);
-    if (place) {
-        place->PivotRotatorCore = rope;
-        place->nativeScoreZone = AddZone(parent, "ScoreZone", "Block", centre, kScoreZoneAngle);
-        place->invertScoreZone = AddZone(parent, "ScoreZoneBack", "Block", centre, -kScoreZoneAngle);
-        place->invertScoreZone->SetActive(false);
-    }
-    return rope;
+    Object& backward = AddZone(parent, "ScoreZoneBack", "Block", centre, -kScoreZoneAngle).SetActive(false);
+    return {rope, AddZone(parent, "ScoreZone", "Block", centre, kScoreZoneAngle), backward};
 }
 
 }

@@ -134,8 +134,11 @@ TEST_F(RopePlay, OnlyAnArenaFromTheSecondLevelHasEventsAndTheFirstLapNeverInvert
     EXPECT_LE(Rope().RotationSpeed(), Rope()._maxSpeed);
 }
 
-TEST_F(RopePlay, ARevivedPlayerDropsBackInWhileTheRopeStartsAgainAndASecondFallEndsTheLevel) {
+TEST_F(RopePlay, ARevivedPlayerDropsBackInWearingItsHatWhileTheRopeStartsAgainAndASecondFallEndsTheLevel) {
     StartAt("rope", 3);
+    Object& crown = *Player().Head()->FindChild("Crown");
+    crown.SetActive(true);
+    Player().CurrentEnabledHat = crown;
     GetCaughtAndRevive();
     const Ref<Player_Rinza> revived = Manager().Player();
     EXPECT_EQ(Manager().CurrentTime(), 0);
@@ -149,6 +152,9 @@ TEST_F(RopePlay, ARevivedPlayerDropsBackInWhileTheRopeStartsAgainAndASecondFallE
     EXPECT_EQ(Rope().Owner().Rotation(), start);
     EXPECT_FALSE(Rope().hasStoped);
     EXPECT_TRUE(revived->IsGrounded());
+    ASSERT_TRUE(revived->CurrentHat());
+    EXPECT_TRUE(revived->CurrentHat()->IsActive());
+    EXPECT_TRUE(revived->CurrentHat()->IsWithin(revived->Owner()));
 
     ASSERT_TRUE(PlayUntil([&] { return revived->IsDead(); }, 10));
     Play(2);
@@ -208,6 +214,16 @@ TEST_F(RopePlay, TheTutorialWaitsForAJumpThenAFlipAndStoresTheFirstLevel) {
     EXPECT_EQ(Prefs::GetInt(GameManager_Rinza::kLevelKey), 1);
     Play(1);
     EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
+}
+
+TEST_F(RopePlay, FloatingCaptionsPopUpAndVanish) {
+    StartAt("rope", 3);
+    Manager().ShowScoreFeedback(true);
+    Manager().ShowPerfectFeedback();
+    Play(0.3f);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"+2", "PERFECT !"}));
+    Play(1);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("+2")));
 }
 
 TEST_F(RopePlay, AnEndlessRunKeepsOnlyTheBestScore) {
