@@ -49,13 +49,15 @@ struct TitleSlots {
 TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
     const TitleParts title = TitleScreen(panel, "JUMP\nROPE", std::string(kHowToPlay));
+    // Lower than usual, to leave the experience bar its room.
+    Place(title.Logo, AtTop(470));
     title.Play.OnClick(stage.Player, &Player_Rinza::StartGameButton);
     hud._camera3DUI = stage.TitleStand;
 
-    hud._currentLevelText = Text(panel, "", AtTop(660), 84, kYellow);
+    hud._currentLevelText = Text(panel, "", AtTop(690), 84, kYellow);
 
     if (InArena(stage)) {
-        TextField& name = NameField(panel, "player-name", AtTop(700), "Your name");
+        TextField& name = NameField(panel, "player-name", AtBottom(790), "Your name");
         board.playerNameInput = name;
         name.Finished.Add(board, &LeaderboardManager::EditPlayerName);
     }
@@ -74,7 +76,7 @@ TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
 
     CrossPromoCard(panel, AtBottomLeft(165, 700));
     return {shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(620), {900, 150}),
-            Group(panel, "ExperienceSlot", AtTop(230), {700, 120})};
+            Group(panel, "ExperienceSlot", AtTop(200), {700, 120})};
 }
 
 /// What the player sees while jumping: the level, the score or the count, and how many are still in.
@@ -230,7 +232,7 @@ SuccessSlots AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     });
     hud._noThanksRewardedChestRoom = Hidden(noThanks).Owner();
 
-    return {offer, Group(panel, "ShopSlot", AtTopRight(130, 120), Vector2(170))};
+    return {offer, Group(panel, "ShopSlot", AtTopRight(130, 300), Vector2(170))};
 }
 
 /// The template of the diamonds that fly to the counter, and the spot where they land.
