@@ -29,7 +29,7 @@ Vector3 TitleCamera() {
 Vector3 TitleLook() {
     return kArenaCentre - AwayFromCamera() * 0.8f + RowDirection() * 0.4f + kUp * 0.7f;
 }
-constexpr Vector3 kPlainCamera{2.6f, 3.4f, -7.4f};
+constexpr Vector3 kPlainCamera{3.4f, 4.6f, -8.8f};
 
 constexpr std::array kHappyEmoji{"😀", "😂", "😎", "🤪", "😜"};
 constexpr std::array kSadEmoji{"😭", "😵", "😢", "🤕", "😩"};
@@ -75,7 +75,7 @@ void AddGround() {
 /// In the arena the camera starts at the title's view and moves to the place to play; elsewhere it stays put.
 Camera& AddCamera(RopeMode mode) {
     Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, TitleCamera(), TitleLook())
-                                             : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 0.6f);
+                                             : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 1.3f);
     camera.Owner().Add<CameraScript>();
     camera.Owner().Add<Vaski_CamScript>()._camera = camera;
     return camera;

@@ -39,7 +39,46 @@ struct ArenaDesign {
     std::span<const char* const> Opponents;
     RopeLook Rope;
     Color Mat;
+    /// What stands behind the row, each a little different.
+    MeshPtr (*Prop)(int);
 };
+
+MeshPtr Benches(int) {
+    return kit::Shared(kit::Bench, kit::kWood);
+}
+MeshPtr Orchard(int i) {
+    return kit::Shared(kit::RoundTree, i % 2 ? kit::kGreen : kit::kLime, i);
+}
+MeshPtr Bushes(int i) {
+    return kit::Shared(kit::Bush, i % 2 ? kit::kGreen : kit::kMint);
+}
+MeshPtr Palms(int) {
+    return kit::Shared(kit::PalmTree);
+}
+MeshPtr Rocks(int i) {
+    return kit::Shared(kit::Rock, kit::kCoral, i);
+}
+MeshPtr Cacti(int) {
+    return kit::Shared(kit::Cactus);
+}
+MeshPtr Snowmen(int) {
+    return kit::Shared(kit::Snowman);
+}
+MeshPtr Boulders(int i) {
+    return kit::Shared(kit::Rock, kit::kSilver, i + 4);
+}
+MeshPtr IceRocks(int i) {
+    return kit::Shared(kit::Rock, kit::kSky, i);
+}
+MeshPtr Mushrooms(int i) {
+    return kit::Shared(kit::Mushroom, i % 2 ? kit::kPink : kit::kRed);
+}
+MeshPtr Parasols(int i) {
+    return kit::Shared(kit::Parasol, i % 2 ? kit::kPink : kit::kMint);
+}
+MeshPtr Balloons(int i) {
+    return kit::Shared(kit::Balloon, kit::Bright(i));
+}
 
 struct ThemeDesign {
     const char* Name;
@@ -65,27 +104,27 @@ const std::array<ThemeDesign, 4> kThemes{{
     {"Meadow",
      kit::Land::Meadow,
      kit::Mood::Day,
-     {{{"Park", kParkNames, {kit::kRed, kit::kWood, kit::kYellow}, kit::kCream},
-       {"Orchard", kOrchardNames, {kit::kBlue, kit::kWhite, kit::kCoral}, kit::kLime},
-       {"Pond", kPondNames, {kit::kPurple, kit::kWood, kit::kMint}, kit::kSky}}}},
+     {{{"Park", kParkNames, {kit::kRed, kit::kWood, kit::kYellow}, kit::kCream, Benches},
+       {"Orchard", kOrchardNames, {kit::kBlue, kit::kWhite, kit::kCoral}, kit::kLime, Orchard},
+       {"Pond", kPondNames, {kit::kPurple, kit::kWood, kit::kMint}, kit::kSky, Bushes}}}},
     {"Dunes",
      kit::Land::Desert,
      kit::Mood::Sunset,
-     {{{"Oasis", kOasisNames, {kit::kTeal, kit::kCream, kit::kOrange}, kit::kMint},
-       {"Canyon", kCanyonNames, {kit::kIndigo, kit::kCoral, kit::kGold}, kit::kCream},
-       {"Dune", kDuneNames, {kit::kRed, kit::kSand, kit::kTeal}, kit::kOrange}}}},
+     {{{"Oasis", kOasisNames, {kit::kTeal, kit::kCream, kit::kOrange}, kit::kMint, Palms},
+       {"Canyon", kCanyonNames, {kit::kIndigo, kit::kCoral, kit::kGold}, kit::kCream, Rocks},
+       {"Dune", kDuneNames, {kit::kRed, kit::kSand, kit::kTeal}, kit::kOrange, Cacti}}}},
     {"Snow",
      kit::Land::Snowfield,
      kit::Mood::Frost,
-     {{{"Igloo", kIglooNames, {kit::kRed, kit::kSilver, kit::kSky}, kit::kSky},
-       {"Rink", kRinkNames, {kit::kPink, kit::kSnow, kit::kIndigo}, kit::kLilac},
-       {"Peak", kPeakNames, {kit::kOrange, kit::kSlate, kit::kYellow}, kit::kMint}}}},
+     {{{"Igloo", kIglooNames, {kit::kRed, kit::kSilver, kit::kSky}, kit::kSky, Snowmen},
+       {"Rink", kRinkNames, {kit::kPink, kit::kSnow, kit::kIndigo}, kit::kLilac, IceRocks},
+       {"Peak", kPeakNames, {kit::kOrange, kit::kSlate, kit::kYellow}, kit::kMint, Boulders}}}},
     {"Candy",
      kit::Land::Sweets,
      kit::Mood::Candy,
-     {{{"Fudge", kFudgeNames, {kit::kMint, kit::kPink, kit::kYellow}, kit::kPink},
-       {"Lolly", kLollyNames, {kit::kPurple, kit::kWhite, kit::kLime}, kit::kYellow},
-       {"Castle", kCastleNames, {kit::kBlue, kit::kCoral, kit::kGold}, kit::kLilac}}}},
+     {{{"Fudge", kFudgeNames, {kit::kMint, kit::kPink, kit::kYellow}, kit::kPink, Mushrooms},
+       {"Lolly", kLollyNames, {kit::kPurple, kit::kWhite, kit::kLime}, kit::kYellow, Parasols},
+       {"Castle", kCastleNames, {kit::kBlue, kit::kCoral, kit::kGold}, kit::kLilac, Balloons}}}},
 }};
 
 constexpr float kClearing = 8;
@@ -95,6 +134,7 @@ constexpr float kMatRadius = 1.6f;
 constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
 constexpr int kLeastOnlookers = 6;
 constexpr float kBalloonReach = 3.2f;
+constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
 constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
 /// How far from the player towards the middle of the row the camera looks.
@@ -148,6 +188,16 @@ void AddOnlookers(Object& core, Vector3 middle, float span, int index) {
     }
 }
 
+/// Four props behind the row, between it and the onlookers.
+void AddProps(Object& core, Vector3 middle, float span, MeshPtr (*prop)(int)) {
+    constexpr std::array kAlong{-0.7f, -0.25f, 0.25f, 0.7f};
+    for (int i = 0; i < Count(kAlong); ++i) {
+        const Vector3 place = middle + AwayFromCamera() * (kPropDistance + 0.6f * static_cast<float>(i % 2)) +
+                              RowDirection() * (kAlong[i] * (span + 2 * kPropOverhang));
+        kit::Model(core, "Prop", prop(i), place).SetRotation(FacingCamera() * FromEuler({0, 25.f * i, 0}));
+    }
+}
+
 void TakeRope(Core& core, const RopeRig& rig) {
     core.PivotRotatorCore = rig.Rope;
     core.nativeScoreZone = rig.ForwardZone;
@@ -167,6 +217,7 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), middle).SetRotation(RopeRest());
     TakeRope(core, AddRope(object, middle, span, design.Rope));
     AddOnlookers(object, middle, span, index);
+    AddProps(object, middle, span, design.Prop);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
     core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);

@@ -114,8 +114,10 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     auto& back = bubble.Add<SpriteRenderer>(kit::shapes::Circle(), kit::kWhite);
     back.FacesCamera = true;
     back.Size = Vector2(kBubbleSize);
-    auto& emoji = bubble.AddChild("Emoji").SetLocalPosition(kBack * 0.02f).Add<SpriteRenderer>();
+    // The bubble turns to the camera, so only drawing it last keeps the emoji in front.
+    auto& emoji = bubble.AddChild("Emoji").Add<SpriteRenderer>();
     emoji.FacesCamera = true;
+    emoji.AlwaysOnTop = true;
     emoji.Size = Vector2(kBubbleSize * 0.7f);
     auto& moods = root.Add<Vaski_Bubble>();
     moods.BubbleGO = bubble;

@@ -216,6 +216,26 @@ TEST_F(RopePlay, TheTutorialWaitsForAJumpThenAFlipAndStoresTheFirstLevel) {
     EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
 }
 
+TEST_F(RopePlay, EachLevelPicksItsThemeAndPlaceAndOnlyThatPlacesOpponentsComeIn) {
+    const auto shown = [] {
+        const ThemeIO& theme = *ThemeManager_Rinza::Instance->currentThemeIO;
+        return theme.Background->Name() + "/" + theme.CurrentCore->Name();
+    };
+    Launch("rope");
+    EXPECT_EQ(shown(), "Schoolyard/Playground");
+    EXPECT_TRUE(Manager().Opponents().empty());
+    for (auto [level, place, opponents] : {std::tuple{1, "Meadow/Orchard", 5},
+                                           {2, "Snow/Peak", 8},
+                                           {3, "Candy/Fudge", 4},
+                                           {4, "Meadow/Orchard", 5},
+                                           {5, "Dunes/Dune", 8},
+                                           {12, "Meadow/Park", 3}}) {
+        StartAt("rope", level);
+        EXPECT_EQ(shown(), place) << "level " << level;
+        EXPECT_EQ(Manager().CharacterCountAtStart(), opponents + 1) << "level " << level;
+    }
+}
+
 TEST_F(RopePlay, FloatingCaptionsPopUpAndVanish) {
     StartAt("rope", 3);
     Manager().ShowScoreFeedback(true);
