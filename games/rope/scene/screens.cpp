@@ -65,7 +65,8 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._currentLevelText = Text(panel, "", AtTop(725), 84, kYellow);
 
     if (InArena(stage)) {
-        TextField& name = NameField(panel, "player-name", AtBottom(790), "Your name");
+        // Just above the play button, clear of the characters on the title.
+        TextField& name = Resize(NameField(panel, "player-name", AtBottom(545), "Your name"), {480, 100});
         board.playerNameInput = name;
         name.Finished.Add(board, &LeaderboardManager::EditPlayerName);
     }
@@ -83,7 +84,7 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._loadingText = loading.SetActive(false);
 
     CrossPromoCard(panel, AtBottomLeft(165, 700));
-    return {panel, shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(620), {900, 150}),
+    return {panel, shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(690), {900, 150}),
             Group(panel, "ExperienceSlot", AtTop(200), {700, 120})};
 }
 
