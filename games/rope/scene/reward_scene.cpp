@@ -33,13 +33,13 @@ const std::vector<int> kChestDiamonds{40, 60, 80, 100, 150, 200};
 // Experience.
 
 Vaski_XPDisplayer& AddExperienceBar(Object& slot) {
-    Object& bar = Group(slot, "ExperienceBar", {}, {620, 110});
+    Object& bar = Group(slot, "ExperienceBar", AtCenter(14), {560, 84});
     auto& displayer = bar.Add<Vaski_XPDisplayer>();
-    Image& disc = Picture(bar, shapes::Circle(), AtLeft(55), Vector2(110), kPurple);
+    Image& disc = Picture(bar, shapes::Circle(), AtLeft(42), Vector2(84), kPurple);
     disc.Owner().Add<DropShadow>();
-    Picture(disc, Icon::Star, AtCenter(4), 76);
-    displayer.m_Slider = ProgressBar(bar, AtCenter(0, 60), {480, 52}, kPurple);
-    displayer.m_LevelDisplayer = Text(bar, "LEVEL 1", AtCenter(0, 60), 40);
+    Picture(disc, Icon::Star, AtCenter(3), 58);
+    displayer.m_Slider = ProgressBar(bar, AtCenter(0, 46), {440, 44}, kPurple);
+    displayer.m_LevelDisplayer = Text(bar, "LEVEL 1", AtCenter(0, 46), 34);
     displayer.LevelUpParticles = OverInterface(StarBurst(Group(bar, "LevelUpStars", {})), 160);
     displayer.GainXPParticles = OverInterface(Sparkle(Group(bar, "Glints", AtRight(40))), 120);
     return displayer;
@@ -196,7 +196,7 @@ Object& AddSecretHatPopup(Object& panel, Vaski_DailyReward_Skin& day, int hat) {
 }
 
 Vaski_DisplayDailyRewardInTitleScreen& AddNextGift(UIPanel& title) {
-    Image& plate = Plate(title, AtTopLeft(190, 620), {320, 190});
+    Image& plate = Plate(title, AtTopLeft(170, 900), {300, 180});
     auto& glimpse = plate.Owner().Add<Vaski_DisplayDailyRewardInTitleScreen>();
     Text(plate, "NEXT GIFT", AtTop(28), 34, kYellow);
     Object& gift = Row(plate, AtCenter(-6), 6);
