@@ -71,7 +71,7 @@ TR_GameplayKeyDisplayer& AddGameplayKeys(Object& slot) {
     for (int i = 0; i < kMaxKeys; ++i) displayer._keyIcons.push_back(Picture(icons, Icon::Key, {}, 62));
     displayer._currentKeyRecoltedText = Text(plate, "0 / 3", AtRight(60), 38);
     displayer._enabledColor = kWhite;
-    displayer._disabledColor = kInk.WithAlpha(0.45f);
+    displayer._disabledColor = kWhite.WithAlpha(0.3f);
     return displayer;
 }
 

@@ -42,6 +42,8 @@ void AddShopAndRewards(const Playground& playground) {
 
     AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);
     AddTreasureKeys(screens.Ui, screens.TitleRoadSlot, screens.GameplayKeySlot);
+    // Only a won level earns a key, and the endless mode has none.
+    if (world.Mode == RopeMode::Endless) screens.GameplayKeySlot.SetActive(false);
     AddChestRoomVideo(screens.SuccessChestRoomSlot);
     // Over everything else.
     AddDailyReward(screens.Ui, screens.Title, shop.Hats);
