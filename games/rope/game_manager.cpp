@@ -123,14 +123,11 @@ void GameManager_Rinza::TakeOverArena() {
 
 void GameManager_Rinza::ShowTitle() {
     const bool wentToShop = Prefs::GetInt(kWentToShopKey) != 0;
+    const bool pointsAtTheShop =
+        !wentToShop &&
+        (_currentLevel == kFirstShopHint || (_currentLevel >= kShopHintEvery && _currentLevel % kShopHintEvery == 0));
     auto& hud = Hud();
-    if (_currentLevel == kFirstShopHint && !wentToShop) {
-        UIController::Instance->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
-        if (_player->PlayerName()) _player->PlayerName()->Owner().SetActive(false);
-        return;
-    }
-    const bool hintsTheShop = _currentLevel >= kShopHintEvery && _currentLevel % kShopHintEvery == 0 && !wentToShop;
-    if (!hintsTheShop && hud._fingerStartScreen) hud.DisableFingerStartScreen();
+    if (!pointsAtTheShop && hud._fingerStartScreen) hud.DisableFingerStartScreen();
     UIController::Instance->ShowPanelInstantly(UIPanelName::TITLE_SCREEN);
     if (_player->PlayerName()) _player->PlayerName()->Owner().SetActive(false);
 }

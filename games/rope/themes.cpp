@@ -22,7 +22,7 @@ void Core::OnInvert() {
 
 void ThemeManager_Rinza::OnCreated() {
     if (Instance && Instance.Get() != this) {
-        Destroy(Owner());
+        DestroyComponent(this);
         return;
     }
     Instance = this;

@@ -23,7 +23,7 @@ void Show(const Ref<Label>& caption, bool shown) {
 
 void TutorialLevel_Rinza::OnCreated() {
     if (Instance && Instance.Get() != this) {
-        Destroy(Owner());
+        DestroyComponent(this);
         return;
     }
     Instance = this;
@@ -31,7 +31,8 @@ void TutorialLevel_Rinza::OnCreated() {
 
 void TutorialLevel_Rinza::EnableTutorialCanvas() {
     if (_tutorialCanvas) _tutorialCanvas->SetActive(true);
-    if (!_tapToJump) return;
+    // After a revive the captions stay where the player had got to.
+    if (!_tapToJump || _actionToPerform != PlayerAction::SimpleJump) return;
     _tapToJump->Owner().SetLocalScale(0);
     TweenScale(*_tapToJump, Vector3(kCaptionScale), kFirstCaptionGrowth);
 }

@@ -19,10 +19,17 @@ namespace {
 using namespace layout;
 
 constexpr float kGroundSize = 200;
-/// The title screen looks at its character from close by, in front of the row.
-constexpr Vector3 kTitleStand{1.4f, 0, -2.2f};
-constexpr Vector3 kTitleCamera{1.9f, 2.2f, -7.6f};
-constexpr Vector3 kPlainCamera{2.6f, 3.4f, -7.4f};
+/// The title screen's character stands on the camera's side of the player, who is at the head of the row.
+Vector3 TitleStand() {
+    return kArenaCentre - AwayFromCamera() * 1.6f + RowDirection() * 1.1f;
+}
+Vector3 TitleCamera() {
+    return kArenaCentre - AwayFromCamera() * 7.5f + RowDirection() * 2.4f + kUp * 2.4f;
+}
+Vector3 TitleLook() {
+    return kArenaCentre - AwayFromCamera() * 0.8f + RowDirection() * 0.4f + kUp * 0.7f;
+}
+constexpr Vector3 kPlainCamera{3.4f, 4.6f, -8.8f};
 
 constexpr std::array kHappyEmoji{"😀", "😂", "😎", "🤪", "😜"};
 constexpr std::array kSadEmoji{"😭", "😵", "😢", "🤕", "😩"};
@@ -67,8 +74,8 @@ void AddGround() {
 
 /// In the arena the camera starts at the title's view and moves to the place to play; elsewhere it stays put.
 Camera& AddCamera(RopeMode mode) {
-    Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, kTitleCamera, kTitleStand + kUp * 1.1f)
-                                             : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 0.6f);
+    Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, TitleCamera(), TitleLook())
+                                             : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 1.3f);
     camera.Owner().Add<CameraScript>();
     camera.Owner().Add<Vaski_CamScript>()._camera = camera;
     return camera;
@@ -96,7 +103,8 @@ Stage BuildArena(RopeMode mode) {
     auto& player = Copy(model, start, FacingCamera());
     std::vector<Ref<Object>> hats = player.Head()->Children();
 
-    Object& stand = NewObject("TitleStand").SetPosition(kTitleStand).SetRotation(FacingCamera());
+    const Vector3 standing = mode == RopeMode::Arena ? TitleStand() : kPlainCentre + kRight * 1.4f;
+    Object& stand = NewObject("TitleStand").SetPosition(standing).SetRotation(FacingCamera());
     return {mode, manager, player, std::move(hats), stand};
 }
 

@@ -10,8 +10,10 @@
 #include "games/rope/scene/characters.h"
 #include "games/rope/scene/layout.h"
 #include "games/rope/scene/rope_rig.h"
+#include "games/rope/scene/rope_shadow.h"
 #include "games/rope/tutorial.h"
 #include "kit/landscape.h"
+#include "kit/models/crowd.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/town.h"
@@ -86,13 +88,18 @@ const std::array<ThemeDesign, 4> kThemes{{
        {"Castle", kCastleNames, {kit::kBlue, kit::kCoral, kit::kGold}, kit::kLilac}}}},
 }};
 
-constexpr float kClearing = 7;
+constexpr float kClearing = 8;
+/// The middle of the longest row.
+const Vector3 kSceneryCentre = kArenaCentre - RowDirection() * 3.5f;
 constexpr float kMatRadius = 1.6f;
+constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
+constexpr int kLeastOnlookers = 6;
+constexpr float kBalloonReach = 3.2f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
-constexpr float kCameraDistance = 9, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
+constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
 /// How far from the player towards the middle of the row the camera looks.
 constexpr float kLookAlong = 0.75f;
-constexpr float kLookHeight = 0.3f;
+constexpr float kLookHeight = 0.9f;
 
 /// Along the row, from its middle: the player is first, the others follow.
 float PlaceInRow(int index, int count) {
@@ -125,21 +132,46 @@ void AddFeedbackPlaces(Object& core, Vector3 player) {
         .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
 }
 
+/// A crowd watching from behind the row, and balloons tied beyond its ends on every other place.
+void AddOnlookers(Object& core, Vector3 middle, float span, int index) {
+    const Vector3 behind = middle + AwayFromCamera() * kCrowdDistance;
+    const Vector3 along = RowDirection() * (span / 2 + kCrowdOverhang);
+    const int count = static_cast<int>(span * kOnlookersPerUnit) + kLeastOnlookers;
+    core.AddChild("Onlookers").Add<kit::Crowd>().AddRow(behind - along, behind + along, count, middle);
+    if (index % 2 == 1) return;
+    for (int side : {-1, 1}) {
+        const Vector3 post = middle + RowDirection() * (side * (span / 2 + kBalloonReach));
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 spread = AwayFromCamera() * (0.35f * static_cast<float>(i - 1)) + kUp * (0.2f * i);
+            kit::Model(core, "Balloon", kit::Shared(kit::Balloon, kit::Bright(index * 3 + i + side)), post + spread);
+        }
+    }
+}
+
+void TakeRope(Core& core, const RopeRig& rig) {
+    core.PivotRotatorCore = rig.Rope;
+    core.nativeScoreZone = rig.ForwardZone;
+    core.invertScoreZone = rig.BackwardZone;
+}
+
 /// A place to play: a mat under the row, the rope, the player's spot and the opponents.
 Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     Object& object = background.AddChild(design.Name);
     auto& core = object.Add<Core>();
     const int count = Count(design.Opponents) + 1;
     const float span = static_cast<float>(count - 1) * kSpacing;
-    const Vector3 player = InRow(kArenaCentre, 0, count);
+    // The player always stands at the arena's centre, and the others line up beside.
+    const Vector3 player = kArenaCentre;
+    const Vector3 middle = kArenaCentre - RowDirection() * (span / 2);
 
-    kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), kArenaCentre).SetRotation(RopeRest());
-    AddRope(object, kArenaCentre, span, design.Rope, &core);
+    kit::Backdrop(object, "Mat", kit::Shared(Mat, span, design.Mat), middle).SetRotation(RopeRest());
+    TakeRope(core, AddRope(object, middle, span, design.Rope));
+    AddOnlookers(object, middle, span, index);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
-    core.CamPlaceCore = AddCamPlace(object, player, kArenaCentre);
+    core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);
     for (int i = 1; i < count; ++i) {
-        AddOpponent(object, design.Opponents[i - 1], InRow(kArenaCentre, i, count), index * 3 + i);
+        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i);
     }
     object.SetActive(false);
     return core;
@@ -147,24 +179,26 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
 
 ThemeIO AddTheme(const ThemeDesign& design) {
     Object& background = NewObject(design.Name);
-    kit::Landscape(background, design.Land, kClearing);
+    kit::Landscape(background, design.Land, kClearing, kSceneryCentre);
     background.Add<ArenaMood>().Mood = design.Mood;
     ThemeIO theme{background, {}, {}};
     for (int i = 0; i < Count(design.Arenas); ++i) theme.Cores.emplace_back(AddCore(background, design.Arenas[i], i));
+    AddRopeShadowCurve(background);
     background.SetActive(false);
     return theme;
 }
 
 ThemeIO AddTutorialTheme() {
     Object& background = NewObject("Schoolyard");
-    kit::Landscape(background, kit::Land::Town, kClearing);
+    kit::Landscape(background, kit::Land::Town, kClearing, kSceneryCentre);
     background.Add<ArenaMood>().Mood = kit::Mood::Day;
     Object& object = background.AddChild("Playground");
     auto& core = object.Add<Core>();
     constexpr float kSpan = 2 * kSpacing;
     kit::Backdrop(object, "Mat", kit::Shared(Mat, kSpan, kit::kYellow), kArenaCentre).SetRotation(RopeRest());
-    auto& rope = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky}, &core);
-    rope._incrementalSpeed = false;
+    const RopeRig rig = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky});
+    rig.Rope._incrementalSpeed = false;
+    TakeRope(core, rig);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(kArenaCentre).SetRotation(FacingCamera());
     core.CamPlaceCore = AddCamPlace(object, kArenaCentre, kArenaCentre);
     AddFeedbackPlaces(object, kArenaCentre);
@@ -173,6 +207,7 @@ ThemeIO AddTutorialTheme() {
     pad.SetPosition(kArenaCentre + kDown * 0.03f);
     pad.Add<BoxCollider>(Vector3(1.2f, 0.1f, 1.2f));
     pad.Add<TutorialDetection>();
+    AddRopeShadowCurve(background);
     background.SetActive(false);
     return {background, {core}, {}};
 }
@@ -180,6 +215,7 @@ ThemeIO AddTutorialTheme() {
 }
 
 void AddArenaThemes(ThemeManager_Rinza& themes) {
+    AddRopeShadow();
     for (const ThemeDesign& design : kThemes) themes._themesIO.push_back(AddTheme(design));
     themes.TutorialTheme = AddTutorialTheme();
 }
@@ -193,13 +229,10 @@ void AddPlainStage(ThemeManager_Rinza& themes, GameManager_Rinza& manager) {
         .SetRotation(RopeRest())
         .Get<MeshRenderer>()
         .SetTint(kit::kCream);
-    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}, nullptr);
+    // Without an arena nothing swaps the score zones, so the forward one counts the passes both ways.
+    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}).Rope;
     manager._pivotRotator = rope;
-    manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>();
-    Object& score = stage.AddChild("ScoreZone").SetTag("Block");
-    score.SetPosition(kPlainCentre + kUp * kPivotHeight +
-                      RopeRest() * (FromEuler({0, 0, kScoreZoneAngle}) * Vector3(0, -kRopeRadius, 0)));
-    score.Add<BoxCollider>(Vector3(0.35f)).SetTrigger();
+    manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>(Search::IncludeInactive);
     AddFeedbackPlaces(stage, kPlainCentre);
 
     constexpr std::array kGrounds{kit::kCream, kit::kMint, kit::kLilac, kit::kSand};

@@ -19,7 +19,7 @@ namespace {
 constexpr std::string_view kCharacterLayer = "Characters";
 constexpr float kBodyRadius = 0.3f;
 constexpr float kLabelHeight = 2.15f;
-constexpr float kLabelSize = 0.32f;
+constexpr float kLabelSize = 0.28f;
 constexpr float kBubbleHeight = 2.8f;
 constexpr float kBubbleSize = 0.75f;
 constexpr float kKeyHeight = 2.6f;
@@ -114,8 +114,10 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     auto& back = bubble.Add<SpriteRenderer>(kit::shapes::Circle(), kit::kWhite);
     back.FacesCamera = true;
     back.Size = Vector2(kBubbleSize);
-    auto& emoji = bubble.AddChild("Emoji").SetLocalPosition(kBack * 0.02f).Add<SpriteRenderer>();
+    // The bubble turns to the camera, so only drawing it last keeps the emoji in front.
+    auto& emoji = bubble.AddChild("Emoji").Add<SpriteRenderer>();
     emoji.FacesCamera = true;
+    emoji.AlwaysOnTop = true;
     emoji.Size = Vector2(kBubbleSize * 0.7f);
     auto& moods = root.Add<Vaski_Bubble>();
     moods.BubbleGO = bubble;

@@ -51,6 +51,11 @@ kit::Shape Holder(const RopeLook& look) {
             kit::Sphere(0.24f, look.Trim, 10).At(0, kPivotHeight, 0)};
 }
 
+kit::Shape Crank(const RopeLook& look) {
+    return {kit::Puck(0.3f, 0.12f, 0.04f, look.Trim, 14).Turned(90, 0, 0),
+            kit::RoundedBox({0.12f, 0.42f, 0.1f}, 0.04f, look.Rope).At(0, -0.2f, 0)};
+}
+
 Object& AddZone(Object& parent, std::string name, std::string tag, Vector3 centre, float degrees) {
     Object& zone = parent.AddChild(std::move(name)).SetTag(std::move(tag));
     zone.SetPosition(centre + kUp * kPivotHeight + RopeRest() * OnCircle(degrees));
@@ -61,7 +66,7 @@ Object& AddZone(Object& parent, std::string name, std::string tag, Vector3 centr
 
 }
 
-PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look, Core* place) {
+RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look) {
     const float half = span / 2 + kOverhang + kBend;
     for (int side : {-1, 1}) {
         kit::Model(parent, "RopeHolder", kit::Shared(Holder, look), centre + RowDirection() * (side * half));
@@ -71,6 +76,10 @@ PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook
     pivot.SetPosition(centre + kUp * kPivotHeight).SetRotation(RopeRest() * FromEuler({0, 0, -kStartBeforeFeet}));
     pivot.Add<Body>().SetKinematic(true);
     kit::Model(pivot, "RopeLook", kit::Shared(RopeShape, span, look.Rope));
+    // Cranks on the holders turn with the rope.
+    for (int side : {-1, 1}) {
+        kit::Model(pivot, "Crank", kit::Shared(Crank, look), kForward * (side * half));
+    }
     auto& rope = pivot.Add<PivotRotator>();
     rope._rotationSpeed = kStartSpeed;
     rope._incrementalSpeed = true;
@@ -94,13 +103,8 @@ PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook
     pivot.FindChild("PerfectZone")->Add<PerfectCollider>();
 
     AddZone(parent, "LapMarker", "SwitchBehaviour", centre, 180);
-    if (place) {
-        place->PivotRotatorCore = rope;
-        place->nativeScoreZone = AddZone(parent, "ScoreZone", "Block", centre, kScoreZoneAngle);
-        place->invertScoreZone = AddZone(parent, "ScoreZoneBack", "Block", centre, -kScoreZoneAngle);
-        place->invertScoreZone->SetActive(false);
-    }
-    return rope;
+    Object& backward = AddZone(parent, "ScoreZoneBack", "Block", centre, -kScoreZoneAngle).SetActive(false);
+    return {rope, AddZone(parent, "ScoreZone", "Block", centre, kScoreZoneAngle), backward};
 }
 
 }

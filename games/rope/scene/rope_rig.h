@@ -13,8 +13,15 @@ struct RopeLook {
     bool operator==(const RopeLook&) const = default;
 };
 
-/// A rope over a row of `span` units centred on `centre` at ground level, with its holders, its lap marker, and the
-/// score zones of the place to play when one is given.
-PivotRotator& AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look, Core* place = nullptr);
+struct RopeRig {
+    PivotRotator& Rope;
+    /// The score zones past the feet for each way of turning; the backward one starts switched off.
+    Object& ForwardZone;
+    Object& BackwardZone;
+};
+
+/// A rope over a row of `span` units centred on `centre` at ground level, with its holders, its lap marker and its
+/// score zones.
+RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look);
 
 }

@@ -1,11 +1,14 @@
 #include "games/rope/scene/rope_scene.h"
 
+#include "engine/platform/settings.h"
+#include "framework/debug/debug_tools.h"
 #include "framework/input/control_zone.h"
 #include "framework/ui/displayers.h"
 #include "games/rope/scene/arena.h"
 #include "games/rope/scene/screens.h"
 #include "games/rope/scene/shop_and_rewards.h"
 #include "games/rope/scene/tutorial_captions.h"
+#include "games/rope/visuals.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/widgets/interface.h"
 #include "kit/widgets/labels.h"
@@ -32,6 +35,8 @@ void BuildRopeScene(RopeMode mode) {
     if (mode == RopeMode::Arena) AddTutorialCaptions(screens);
     if (mode == RopeMode::Endless) AddEndlessScore(screens);
     AddShopAndRewards({stage, screens});
+    AddDeveloperOverlay();
+    if (Settings::Flag("developer")) NewObject("Screenshots").Add<TakeScreenshot>();
 }
 
 }

@@ -9,7 +9,7 @@ namespace {
 
 /// How long before the rope reaches the feet the finger goes down: late enough to be perfect, early enough to
 /// leave room for a late finger.
-constexpr float kLeadSeconds = 0.21f;
+constexpr float kLeadSeconds = 0.23f;
 /// A held jump lifts for a quarter of a second and flips after a fifth.
 constexpr float kHoldSeconds = 0.35f;
 

@@ -142,8 +142,11 @@ TEST_F(RopePlay, OnlyAnArenaFromTheSecondLevelHasEventsAndTheFirstLapNeverInvert
     EXPECT_LE(Rope().RotationSpeed(), Rope()._maxSpeed);
 }
 
-TEST_F(RopePlay, ARevivedPlayerDropsBackInWhileTheRopeStartsAgainAndASecondFallEndsTheLevel) {
+TEST_F(RopePlay, ARevivedPlayerDropsBackInWearingItsHatWhileTheRopeStartsAgainAndASecondFallEndsTheLevel) {
     StartAt("rope", 3);
+    Object& crown = *Player().Head()->FindChild("Crown");
+    crown.SetActive(true);
+    Player().CurrentEnabledHat = crown;
     GetCaughtAndRevive();
     const Ref<Player_Rinza> revived = Manager().Player();
     EXPECT_EQ(Manager().CurrentTime(), 0);
@@ -157,6 +160,9 @@ TEST_F(RopePlay, ARevivedPlayerDropsBackInWhileTheRopeStartsAgainAndASecondFallE
     EXPECT_EQ(Rope().Owner().Rotation(), start);
     EXPECT_FALSE(Rope().hasStoped);
     EXPECT_TRUE(revived->IsGrounded());
+    ASSERT_TRUE(revived->CurrentHat());
+    EXPECT_TRUE(revived->CurrentHat()->IsActive());
+    EXPECT_TRUE(revived->CurrentHat()->IsWithin(revived->Owner()));
 
     ASSERT_TRUE(PlayUntil([&] { return revived->IsDead(); }, 10));
     Play(2);
@@ -216,6 +222,36 @@ TEST_F(RopePlay, TheTutorialWaitsForAJumpThenAFlipAndStoresTheFirstLevel) {
     EXPECT_EQ(Prefs::GetInt(GameManager_Rinza::kLevelKey), 1);
     Play(1);
     EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
+}
+
+TEST_F(RopePlay, EachLevelPicksItsThemeAndPlaceAndOnlyThatPlacesOpponentsComeIn) {
+    const auto shown = [] {
+        const ThemeIO& theme = *ThemeManager_Rinza::Instance->currentThemeIO;
+        return theme.Background->Name() + "/" + theme.CurrentCore->Name();
+    };
+    Launch("rope");
+    EXPECT_EQ(shown(), "Schoolyard/Playground");
+    EXPECT_TRUE(Manager().Opponents().empty());
+    for (auto [level, place, opponents] : {std::tuple{1, "Meadow/Orchard", 5},
+                                           {2, "Snow/Peak", 8},
+                                           {3, "Candy/Fudge", 4},
+                                           {4, "Meadow/Orchard", 5},
+                                           {5, "Dunes/Dune", 8},
+                                           {12, "Meadow/Park", 3}}) {
+        StartAt("rope", level);
+        EXPECT_EQ(shown(), place) << "level " << level;
+        EXPECT_EQ(Manager().CharacterCountAtStart(), opponents + 1) << "level " << level;
+    }
+}
+
+TEST_F(RopePlay, FloatingCaptionsPopUpAndVanish) {
+    StartAt("rope", 3);
+    Manager().ShowScoreFeedback(true);
+    Manager().ShowPerfectFeedback();
+    Play(0.3f);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"+2", "PERFECT !"}));
+    Play(1);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("+2")));
 }
 
 TEST_F(RopePlay, AnEndlessRunKeepsOnlyTheBestScore) {
