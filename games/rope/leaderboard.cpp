@@ -69,7 +69,7 @@ bool LeaderboardManager::ShowRows(const std::vector<Ref<LeaderboardElement>>& ro
         return false;
     }
     for (int i = 0; i < Count(rows); ++i) rows[i]->Owner().SetActive(i < count);
-    return true;
+    return GameManager_Rinza::Instance && GameManager_Rinza::Instance->IsIO();
 }
 
 LeaderboardElement& LeaderboardManager::Styled(LeaderboardElement& row) const {
@@ -84,7 +84,13 @@ std::string LeaderboardManager::OpponentName(int i) const {
     return i >= 0 && i < Count(currentUsernames) ? currentUsernames[i] : std::string();
 }
 
+bool LeaderboardManager::HasOpponents() {
+    return GameManager_Rinza::Instance && GameManager_Rinza::Instance->IsIO();
+}
+
 void LeaderboardManager::InitializeSuccessLeaderboard(int totalPlayersNumber) {
+    // Alone against the rope, there is nobody to rank.
+    if (!HasOpponents()) return;
     const auto& rows = successLeaderboardElements;
     if (!ShowRows(rows, totalPlayersNumber, "No success ledeaderboard elements found")) return;
     const int shown = std::min(totalPlayersNumber, Count(rows));
@@ -99,6 +105,7 @@ void LeaderboardManager::InitializeSuccessLeaderboard(int totalPlayersNumber) {
 }
 
 void LeaderboardManager::InitializeGameOverLeaderboard(int totalPlayersNumber, int playerPosition) {
+    if (!HasOpponents()) return;
     const auto& rows = gameOverLeaderboardElements;
     if (!ShowRows(rows, totalPlayersNumber, "No game over ledeaderboard elements found")) return;
     const int shown = std::min(totalPlayersNumber, Count(rows));

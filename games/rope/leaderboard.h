@@ -58,6 +58,7 @@ public:
 
     /// Names the opponents and hides every row.
     void InitializeGame(int totalPlayersNumber);
+    /// Both boards fill only in the arena.
     void InitializeSuccessLeaderboard(int totalPlayersNumber) override;
     /// `playerPosition` counts from 1, the winner.
     void InitializeGameOverLeaderboard(int totalPlayersNumber, int playerPosition) override;
@@ -68,6 +69,7 @@ private:
     void OnCreated() override;
     void OnFirstFrame() override;
 
+    static bool HasOpponents();
     /// Shows rows 0 to `count` - 1 of the list, and hides the rest; answers false for an empty list.
     bool ShowRows(const std::vector<Ref<LeaderboardElement>>& rows, int count, std::string_view missing) const;
     LeaderboardElement& Styled(LeaderboardElement& row) const;

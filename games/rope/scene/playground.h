@@ -51,7 +51,7 @@ struct Screens {
     /// The video that opens the treasure room with more keys, 460 by 170, beside collect. It is
     /// `Hud._rewardedButtonChestRoom`, and the no-thanks button under it turns it down.
     Object& SuccessChestRoomSlot;
-    /// A shop button on the success panel, 170 by 170, at the top right.
+    /// A shop button on the success panel, 170 by 170, at the right under the counter.
     Object& SuccessShopSlot;
 };
 

@@ -1,12 +1,10 @@
 #include "games/rope/scene/screens.h"
 
 #include "engine/math/format.h"
-#include "engine/ui/graphic.h"
 #include "framework/ui/displayers.h"
 #include "games/rope/hud_buttons.h"
 #include "games/rope/leaderboard.h"
 #include "games/rope/scene/screen_rows.h"
-#include "kit/shapes.h"
 #include "kit/widgets/widgets.h"
 #include "services/screens/cross_promo_card.h"
 #include "services/screens/video_offer.h"
@@ -28,8 +26,8 @@ constexpr Vector2 kHalfButton{460, 170};
 /// Writes the level's score in the label on its object each time that shows.
 class FinalScore final : public Component {
     void OnEnabled() override {
-        if (GameManager_Rinza::Instance)
-            Owner().Get<Label>().Text = ToText(GameManager_Rinza::Instance->CurrentScore());
+        const Ref<GameManager_Rinza> manager = GameManager_Rinza::Instance;
+        if (manager) Owner().Get<Label>().Text = ToText(manager->CurrentScore());
     }
 };
 
@@ -42,20 +40,23 @@ Object& Only(bool shown, Object& group) {
     return group.SetActive(shown);
 }
 
-struct TitleSlots {
+struct TitleParts {
+    UIPanel& Panel;
     Object &Shop, &FreeDiamonds, &Road, &Experience;
 };
 
-TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
+TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
-    const TitleParts title = TitleScreen(panel, "JUMP\nROPE", std::string(kHowToPlay));
+    const kit::TitleParts title = TitleScreen(panel, "JUMP\nROPE", std::string(kHowToPlay));
+    // Lower than usual, to leave the experience bar its room.
+    Place(title.Logo, AtTop(470));
     title.Play.OnClick(stage.Player, &Player_Rinza::StartGameButton);
     hud._camera3DUI = stage.TitleStand;
 
-    hud._currentLevelText = Text(panel, "", AtTop(660), 84, kYellow);
+    hud._currentLevelText = Text(panel, "", AtTop(690), 84, kYellow);
 
     if (InArena(stage)) {
-        TextField& name = NameField(panel, "player-name", AtTop(700), "Your name");
+        TextField& name = NameField(panel, "player-name", AtBottom(790), "Your name");
         board.playerNameInput = name;
         name.Finished.Add(board, &LeaderboardManager::EditPlayerName);
     }
@@ -73,12 +74,17 @@ TitleSlots AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._loadingText = loading.SetActive(false);
 
     CrossPromoCard(panel, AtBottomLeft(165, 700));
-    return {shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(620), {900, 150}),
-            Group(panel, "ExperienceSlot", AtTop(230), {700, 120})};
+    return {panel, shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(620), {900, 150}),
+            Group(panel, "ExperienceSlot", AtTop(200), {700, 120})};
 }
 
+struct GameplayParts {
+    UIPanel& Panel;
+    Object& Keys;
+};
+
 /// What the player sees while jumping: the level, the score or the count, and how many are still in.
-Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) {
+GameplayParts AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) {
     UIPanel& panel = Panel(ui, UIPanelName::GAMEPLAY);
 
     const bool endless = stage.Mode == RopeMode::Endless;
@@ -102,8 +108,7 @@ Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) 
     hud._sliderNextLevelText = bar.To;
 
     Object& endlessScore = Only(endless, Group(panel, "EndlessScore", AtTop(290), {700, 300}));
-    auto& score = Text(endlessScore, "0", AtTop(90), 180, kYellow).Owner().Add<ScoreDisplayer>();
-    GameManager::OnScoreUpdate.Add(score, &ScoreDisplayer::updateScore);
+    Text(endlessScore, "0", AtTop(90), 180, kYellow).Owner().Add<ScoreDisplayer>();
     hud._jumpNumberText = Text(endlessScore, "0 JUMPS", AtBottom(40), 60);
 
     hud._countDownText = Text(panel, "", AtCenter(260), 170, kWhite);
@@ -126,7 +131,7 @@ Object& AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza& hud) 
     hud.VSHolder = versus;
     hud._VSText = Hidden(Text(versus, "VS", {}, 400, kRed)).Owner();
 
-    return Group(panel, "KeySlot", AtTopLeft(170, 240), {300, 100});
+    return {panel, Group(panel, "KeySlot", AtTopLeft(170, 240), {300, 100})};
 }
 
 LeaderboardManager& AddLeaderboard() {
@@ -182,11 +187,12 @@ UIPanel& AddGameOver(UIController& ui, const Stage& stage, UIHandler_Rinza& hud,
     return panel;
 }
 
-struct SuccessSlots {
+struct SuccessParts {
+    UIPanel& Panel;
     Object &ChestRoom, &Shop;
 };
 
-SuccessSlots AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
+SuccessParts AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
     UIPanel& panel = Panel(ui, UIPanelName::LEVEL_SUCCESS);
     Rays(panel, AtTop(560), 1500, kWhite.WithAlpha(0.45f));
     ConfettiOnShow(panel);
@@ -230,7 +236,7 @@ SuccessSlots AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     });
     hud._noThanksRewardedChestRoom = Hidden(noThanks).Owner();
 
-    return {offer, Group(panel, "ShopSlot", AtTopRight(130, 120), Vector2(170))};
+    return {panel, offer, Group(panel, "ShopSlot", AtTopRight(130, 300), Vector2(170))};
 }
 
 /// The template of the diamonds that fly to the counter, and the spot where they land.
@@ -249,11 +255,11 @@ Screens BuildScreens(const Stage& stage) {
     auto& hud = NewObject("UIHandler").Add<UIHandler_Rinza>();
     LeaderboardManager& board = AddLeaderboard();
 
-    const TitleSlots title = AddTitle(ui, stage, hud, board);
-    Object& keys = AddGameplay(ui, stage, hud);
+    const TitleParts title = AddTitle(ui, stage, hud, board);
+    const GameplayParts gameplay = AddGameplay(ui, stage, hud);
     UIPanel& revive = AddReviveOffer(ui);
     UIPanel& gameOver = AddGameOver(ui, stage, hud, board);
-    const SuccessSlots success = AddSuccess(ui, stage, hud, board);
+    const SuccessParts success = AddSuccess(ui, stage, hud, board);
 
     Object& overlay = Group(SafeArea(ui), "Overlay");
     AddPayoutFlight(overlay, stage.Manager);
@@ -263,9 +269,9 @@ Screens BuildScreens(const Stage& stage) {
 
     return {ui,
             hud,
-            *ui.UIPanels[ui.GetPanelIndex(UIPanelName::TITLE_SCREEN)],
-            *ui.UIPanels[ui.GetPanelIndex(UIPanelName::GAMEPLAY)],
-            *ui.UIPanels[ui.GetPanelIndex(UIPanelName::LEVEL_SUCCESS)],
+            title.Panel,
+            gameplay.Panel,
+            success.Panel,
             gameOver,
             revive,
             overlay,
@@ -274,7 +280,7 @@ Screens BuildScreens(const Stage& stage) {
             title.FreeDiamonds,
             title.Road,
             title.Experience,
-            keys,
+            gameplay.Keys,
             success.ChestRoom,
             success.Shop};
 }

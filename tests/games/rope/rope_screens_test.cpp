@@ -151,11 +151,21 @@ TEST_F(RopeScreens, APlainLevelCountsItsJumpsAndPaysThem) {
     EXPECT_EQ(Hud()._diamondText->Text, "+20");
     Press("collect");
     EXPECT_EQ(Coins(), 20);
+    EXPECT_THAT(Logged(LogLevel::Error), Not(Contains(testing::HasSubstr("ledeaderboard"))))
+        << "no ranking outside the arena";
     Play(1.5f);
     const int shown = std::stoi(Counter());
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 20) << "a diamond every tenth of a second";
     EXPECT_TRUE(PlayUntil([] { return Counter() == "20"; }, 3));
+
+    ForgetProgress();
+    Open("rope-levels", 7);
+    PlayTo(Goal::Win);
+    Press("triple");
+    EXPECT_TRUE(PlayUntil([] { return Manager().HasPaidOut(); }, 5));
+    EXPECT_EQ(Hud()._diamondText->Text, "+60");
+    EXPECT_EQ(Coins(), 60);
 }
 
 TEST_F(RopeScreens, TheTutorialPaysItsGiftAndOffersNoTripling) {
