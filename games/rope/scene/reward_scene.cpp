@@ -33,7 +33,7 @@ const std::vector<int> kChestDiamonds{40, 60, 80, 100, 150, 200};
 // Experience.
 
 Vaski_XPDisplayer& AddExperienceBar(Object& slot) {
-    Object& bar = Group(slot, "ExperienceBar", AtCenter(38), {540, 84});
+    Object& bar = Group(slot, "ExperienceBar", AtCenter(10), {540, 84});
     auto& displayer = bar.Add<Vaski_XPDisplayer>();
     Image& disc = Picture(bar, shapes::Circle(), AtLeft(42), Vector2(84), kPurple);
     disc.Owner().Add<DropShadow>();

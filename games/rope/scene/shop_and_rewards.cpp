@@ -34,10 +34,8 @@ void AddShopAndRewards(const Playground& playground) {
     hud._fingerInShop = shop.Finger;
     // The number of draws that the diamonds pay for stands in for the title's plain badge.
     if (hud._shopNotifs) hud._shopNotifs->SetActive(false);
-    hud._shopNotifs = AddShopButton(screens.TitleShopSlot, "shop");
-    // At the top right the button would cover the wallet's counter.
-    Place(RectOf(screens.SuccessShopSlot), AtTopLeft(130, 120));
-    AddShopButton(screens.SuccessShopSlot, "shop-success");
+    hud._shopNotifs = AddShopButton(screens.TitleShopSlot, "shop", true);
+    AddShopButton(screens.SuccessShopSlot, "shop-success", false);
     AddTitleFreeDiamonds(screens.TitleFreeDiamondSlot);
 
     AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);

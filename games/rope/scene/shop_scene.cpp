@@ -289,7 +289,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     return {shop, panel, {*stageCharacter, titleCharacter}, hatItems, finger, badge};
 }
 
-Object& AddShopButton(Object& slot, std::string name) {
+Object& AddShopButton(Object& slot, std::string name, bool counted) {
     Button& button = Stretch(IconButton(slot, std::move(name), Glyph::Cart, {}, kPink, 170));
     auto& opener = button.Owner().Add<ShowShopButton>();
     button.OnClick(opener, &ShowShopButton::ShowShop);
@@ -297,7 +297,7 @@ Object& AddShopButton(Object& slot, std::string name) {
     opener._hatImage = hat;
     opener._allSprites = {IconSprite(Icon::Crown), IconSprite(Icon::Star), IconSprite(Icon::Diamond)};
     opener._moveMult = 8;
-
+    if (!counted) return button.Owner();
     return AddDrawsBadge(button, AtTopLeft(10, 10));
 }
 
