@@ -73,6 +73,23 @@ TEST_F(RopeWardrobe, AnArenaWinEarnsAKeyAndExperience) {
     EXPECT_GE(Prefs::GetInt("Key_CurrentXP"), 20);
 }
 
+TEST_F(RopeWardrobe, TheShopOpenedAfterAWinGoesBackToTheDiamondsStillToCollect) {
+    OpenAtLevel(3);
+    ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won);
+    if (FindButton("claim")) Press("claim");
+    Press("shop-success");
+    Press("close");
+    EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
+    EXPECT_TRUE(FindButton("collect"));
+
+    ForgetProgress();
+    Launch("rope");
+    ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won) << "the tutorial";
+    Press("shop-success");
+    Press("close");
+    EXPECT_TRUE(FindButton("collect"));
+}
+
 TEST_F(RopeWardrobe, TheTutorialOffersNoGiftAndNoRoad) {
     ForgetProgress();
     Launch("rope");
