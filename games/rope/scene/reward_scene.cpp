@@ -57,7 +57,8 @@ void AddLevelUpPopup(UIController& ui, Vaski_XPManager& manager) {
     Picture(reward, Icon::Diamond, {}, 90);
     Resize(Text(reward, "+" + std::to_string(manager.RewardAmount), {}, 90, kDiamond), {260, 110});
 
-    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(card, "triple", "x3", "LevelUpTriple", AtBottom(275));
+    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(
+        card, "triple", "+" + std::to_string(3 * manager.RewardAmount), "LevelUpTriple", AtBottom(275));
     triple.ManuallyControlDisabling = false;
     PrimaryButton(card, "claim", "CLAIM", AtBottom(90)).OnClick(manager, &Vaski_XPManager::CollectLevelUpReward);
 }
