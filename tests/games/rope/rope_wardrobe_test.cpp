@@ -44,6 +44,19 @@ TEST_F(RopeWardrobe, AHatIsPreviewedOnTheStageThenWornByEveryCharacterOnceBought
     EXPECT_FALSE(Hat("hat-Crown").PlayerHat->IsActive());
 }
 
+TEST_F(RopeWardrobe, ADoubleKeepsItsHatForOneItDoesNotCarryAndTakesAGoneOneForNone) {
+    OpenAtLevel(2);
+    ShopPlayer& stage = *Doubles().front();
+    Dalvo_CI_Car& cap = Hat("hat-Cap");
+    stage.EnableHat(cap.CarGO);
+    stage.EnableHat(cap.PlayerHat);
+    EXPECT_TRUE(cap.CarGO->IsActiveSelf());
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("There is no hat matching Cap ----- ShopCharacter"));
+
+    stage.EnableHat(Ref<Object>());
+    EXPECT_FALSE(cap.CarGO->IsActiveSelf());
+}
+
 TEST_F(RopeWardrobe, AColourAndADanceStayWithThePlayer) {
     OpenAtLevel(2, 1000);
     OpenShop();
