@@ -293,9 +293,8 @@ Object& AddShopButton(Object& slot, std::string name, bool counted) {
     Button& button = Stretch(IconButton(slot, std::move(name), Glyph::Cart, {}, kPink, 170));
     auto& opener = button.Owner().Add<ShowShopButton>();
     button.OnClick(opener, &ShowShopButton::ShowShop);
-    Image& hat = Picture(button, Icon::Crown, AtTopRight(20, 10), 70);
-    opener._hatImage = hat;
-    opener._allSprites = {IconSprite(Icon::Crown), IconSprite(Icon::Star), IconSprite(Icon::Diamond)};
+    opener._allSprites = {Emoji("🧢"), Emoji("🎩"), Emoji("👑"), Emoji("🎓")};
+    opener._hatImage = Picture(button, opener._allSprites.front(), AtTopRight(20, 6), Vector2(76));
     opener._moveMult = 8;
     if (!counted) return button.Owner();
     return AddDrawsBadge(button, AtTopLeft(10, 10));
