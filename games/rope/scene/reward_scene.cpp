@@ -141,7 +141,8 @@ TR_PannelTreasureRoom_KeyDisplayer& AddRoomKeys(UIPanel& room) {
 TR_PannelTreasureRoom_KeyDisplayer& AddTreasureRoom(UIController& ui) {
     UIPanel& room = Panel(ui, UIPanelName::TREASURE_ROOM);
     Wallpaper(room, kIndigo, kPurple);
-    Heading(room, "TREASURE ROOM", AtTop(130), kGold, 760);
+    // Left of the diamond counter.
+    Heading(room, "TREASURE ROOM", AtTop(130, -100), kGold, 620);
     auto& keys = AddRoomKeys(room);
     InkText(Plate(room, AtTop(440), {720, 80}, kWhite.WithAlpha(0.8f)), "Open a chest with each key!", {}, 44);
 

@@ -38,12 +38,15 @@ void AddShopAndRewards(const Playground& playground) {
     AddShopButton(screens.SuccessShopSlot, "shop-success", false);
     AddTitleFreeDiamonds(screens.TitleFreeDiamondSlot);
 
-    AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);
     AddTreasureKeys(screens.Ui, screens.TitleRoadSlot, screens.GameplayKeySlot);
     // Only a won level earns a key, and the endless mode has none.
     if (world.Mode == RopeMode::Endless) screens.GameplayKeySlot.SetActive(false);
     AddChestRoomVideo(screens.SuccessChestRoomSlot);
-    // Over everything else.
+
+    // The diamond counter shows over the shop and the treasure room too, and the popups over everything.
+    Object& overlay = screens.Overlay;
+    overlay.SetSiblingIndex(overlay.Parent()->ChildCount() - 1);
+    AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);
     AddDailyReward(screens.Ui, screens.Title, shop.Hats);
 }
 

@@ -258,7 +258,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     std::vector<Ref<Object>> stageHats, titleHats;
     ShopPlayer* stageCharacter = nullptr;
     shop.SHOP_WORLD_GO = AddStage(panel, stageHats, stageCharacter);
-    Heading(panel, "SHOP", AtTop(120), kPink, 520);
+    Heading(panel, "SHOP", AtTop(120), kPink, 440);
     CloseButton(panel, AtTopLeft(110, 120)).OnClick(ui, &LeaveShop);
     auto& progress = Text(Plate(panel, AtTop(520, 370), {200, 76}), "00/00", {}, 44);
     progress.Owner().Add<Dalvo_ShopProgressDisplayer>();
