@@ -132,7 +132,7 @@ TR_PannelTreasureRoom_KeyDisplayer& AddRoomKeys(UIPanel& room) {
     Button& decline = TextButton(room, "decline", "NO THANKS", AtBottom(215));
     decline.OnClick(decline.Owner().Add<TR_NoThanksButton>(), &TR_NoThanksButton::Action);
     displayer._buttonNoThanksMoreKeys = Hidden(decline).Owner();
-    Button& home = PrimaryButton(room, "home", "CONTINUE", AtBottom(300));
+    Button& home = PrimaryButton(room, "next", "CONTINUE", AtBottom(300));
     home.OnClick(home.Owner().Add<TR_HomeButton>(), &TR_HomeButton::Action);
     displayer._homeButton = Hidden(home).Owner();
     return displayer;
