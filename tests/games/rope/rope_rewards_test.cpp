@@ -44,6 +44,9 @@ TEST_F(RopeExperience, AGainThatPassesTheMarkFillsTheBarForItsShareAndDropsTheRe
     EXPECT_EQ(m_Shown.front(), 90);
     EXPECT_EQ(m_Shown.back(), 0);
     EXPECT_THAT(m_Shown, Contains(100));
+    auto& bar = *Vaski_XPDisplayer::Instance;
+    EXPECT_EQ(bar.m_LevelDisplayer->Text, "LEVEL 2");
+    EXPECT_EQ(bar.m_Slider->Value(), 0);
 }
 
 TEST_F(RopeExperience, ReachingTheMarkExactlyWaitsForTheNextGain) {
