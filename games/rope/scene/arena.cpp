@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/text/text_3d.h"
+#include "framework/camera/camera_feedback.h"
 #include "games/rope/cameras.h"
 #include "games/rope/scene/arenas.h"
 #include "games/rope/scene/characters.h"
@@ -72,12 +73,46 @@ void AddGround() {
     ground.Add<BoxCollider>(Vector3(kGroundSize, 1, kGroundSize), kDown * 0.5f);
 }
 
+/// Bumps the camera a little when the player lands, and shakes it when the rope catches the player.
+class CameraJolts : public Component {
+private:
+    void OnFrame() override {
+        const Ref<Player_Rinza> player = GameManager_Rinza::Instance ? GameManager_Rinza::Instance->Player() : nullptr;
+        const Ref<CameraFeedback> shake = Owner().Find<CameraFeedback>();
+        if (!player || !shake) return;
+        if (player != m_Player) {
+            m_Player = player;
+            m_WasGrounded = player->IsGrounded();
+            m_WasDead = player->IsDead();
+        }
+        if (player->IsDead() && !m_WasDead) shake->ScreenshakeHard();
+        if (player->IsGrounded() && !m_WasGrounded && !player->IsDead()) shake->ScreenshakeSoft();
+        m_WasGrounded = player->IsGrounded();
+        m_WasDead = player->IsDead();
+    }
+
+    Ref<Player_Rinza> m_Player;
+    bool m_WasGrounded = true;
+    bool m_WasDead = false;
+};
+
+/// Holds the camera, which the places to play move, so that its shakes add to wherever it stands.
+void AddCameraRig(Camera& camera) {
+    Object& rig = NewObject("CameraRig");
+    camera.Owner().SetParent(rig);
+    auto& shake = rig.Add<CameraFeedback>();
+    shake.SoftAmplitude = {0, -0.05f, 0};
+    shake.HardAmplitude = {0.25f, 0.12f, 0};
+    rig.Add<CameraJolts>();
+}
+
 /// In the arena the camera starts at the title's view and moves to the place to play; elsewhere it stays put.
 Camera& AddCamera(RopeMode mode) {
     Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, TitleCamera(), TitleLook())
                                              : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 1.3f);
     camera.Owner().Add<CameraScript>();
     camera.Owner().Add<Vaski_CamScript>()._camera = camera;
+    AddCameraRig(camera);
     return camera;
 }
 
