@@ -135,7 +135,7 @@ constexpr float kMatRadius = 1.6f;
 constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
 constexpr int kLeastOnlookers = 6;
 constexpr float kBalloonReach = 3.2f;
-constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f;
+constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f, kPropScale = 0.7f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
 constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
 constexpr float kLeastSweep = 20, kLongestRow = 8 * kSpacing;
@@ -170,10 +170,11 @@ Object& AddCamPlace(Object& core, Vector3 player, Vector3 middle) {
 }
 
 void AddFeedbackPlaces(Object& core, Vector3 player) {
-    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 2.7f - AwayFromCamera() * 0.5f);
+    // Just over the player's head, the score nearer and lower than the praise.
+    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 1.9f - AwayFromCamera() * 0.6f);
     core.AddChild("PerfectFeedback")
         .SetTag("PerfectFeedback")
-        .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
+        .SetPosition(player + kUp * 2.4f - AwayFromCamera() * 0.3f);
 }
 
 /// A crowd watching from behind the row, and balloons tied beyond its ends on every other place.
@@ -198,7 +199,9 @@ void AddProps(Object& core, Vector3 middle, float span, MeshPtr (*prop)(int)) {
     for (int i = 0; i < Count(kAlong); ++i) {
         const Vector3 place = middle + AwayFromCamera() * (kPropDistance + 0.6f * static_cast<float>(i % 2)) +
                               RowDirection() * (kAlong[i] * (span + 2 * kPropOverhang));
-        kit::Model(core, "Prop", prop(i), place).SetRotation(FacingCamera() * FromEuler({0, 25.f * i, 0}));
+        kit::Model(core, "Prop", prop(i), place)
+            .SetRotation(FacingCamera() * FromEuler({0, 25.f * i, 0}))
+            .SetLocalScale(kPropScale);
     }
 }
 
