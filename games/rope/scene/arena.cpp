@@ -20,17 +20,20 @@ namespace {
 using namespace layout;
 
 constexpr float kGroundSize = 200;
-/// The title screen's character stands on the camera's side of the player, who is at the head of the row.
+/// The title screen's character stands clear of the arena, beyond the head of the row on the camera's side, where
+/// the title's view looks at it alone.
 Vector3 TitleStand() {
-    return kArenaCentre - AwayFromCamera() * 1.6f + RowDirection() * 1.1f;
+    return kArenaCentre - AwayFromCamera() * 2.6f + RowDirection() * 3.6f;
 }
 Vector3 TitleCamera() {
-    return kArenaCentre - AwayFromCamera() * 7.5f + RowDirection() * 2.4f + kUp * 2.4f;
+    return TitleStand() - AwayFromCamera() * 7.2f + RowDirection() * 1.6f + kUp * 2.2f;
 }
 Vector3 TitleLook() {
-    return kArenaCentre - AwayFromCamera() * 0.8f + RowDirection() * 0.4f + kUp * 0.7f;
+    return TitleStand() + kUp * 0.55f;
 }
 constexpr Vector3 kPlainCamera{3.4f, 4.6f, -8.8f};
+/// The plain yard's camera never moves, so its title character waits out of sight behind it.
+constexpr Vector3 kPlainTitleStand = kPlainCamera + (kPlainCamera - kPlainCentre) * 0.5f;
 
 constexpr std::array kHappyEmoji{"😀", "😂", "😎", "🤪", "😜"};
 constexpr std::array kSadEmoji{"😭", "😵", "😢", "🤕", "😩"};
@@ -96,6 +99,13 @@ private:
     bool m_WasDead = false;
 };
 
+/// Puts the title screen's character away when play starts, in the modes whose start does not.
+class TitleOnly : public Component {
+private:
+    void OnCreated() override { GameManager::OnGameStarted.Add(this, &TitleOnly::PutAway); }
+    void PutAway() { Owner().SetActive(false); }
+};
+
 /// Holds the camera, which the places to play move, so that its shakes add to wherever it stands.
 void AddCameraRig(Camera& camera) {
     Object& rig = NewObject("CameraRig");
@@ -138,8 +148,9 @@ Stage BuildArena(RopeMode mode) {
     auto& player = Copy(model, start, FacingCamera());
     std::vector<Ref<Object>> hats = player.Head()->Children();
 
-    const Vector3 standing = mode == RopeMode::Arena ? TitleStand() : kPlainCentre + kRight * 1.4f;
+    const Vector3 standing = mode == RopeMode::Arena ? TitleStand() : kPlainTitleStand;
     Object& stand = NewObject("TitleStand").SetPosition(standing).SetRotation(FacingCamera());
+    stand.Add<TitleOnly>();
     return {mode, manager, player, std::move(hats), stand};
 }
 
