@@ -122,7 +122,8 @@ void UIHandler_Rinza::OnGameOver() {
     if (!GameManager_Rinza::Instance) return;
     if (Manager().CurrentLevel() == 0 && _levelWonText) _levelWonText->Text = "TUTORIAL\n COMPLETE";
     // The tutorial's win also brings its gift, which the amount on the panel should not leave out.
-    if (Manager().CurrentLevel() == 0 && Manager().CurrentGameState == GameState::LEVEL_SUCCESS && _diamondText) {
+    const bool tutorialWon = Manager().CurrentLevel() == 0 && Manager().CurrentGameState == GameState::LEVEL_SUCCESS;
+    if (tutorialWon && TutorialLevel_Rinza::Instance && _diamondText) {
         SetDiamondText(SaturatingAdd(TutorialLevel_Rinza::kTutorialDiamonds, Manager().CurrentScore()));
     }
     if (Manager().IsIO() && _levelWonText && _currentLevelText) WriteLevelWon();

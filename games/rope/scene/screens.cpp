@@ -15,7 +15,6 @@ namespace {
 
 using namespace kit;
 
-constexpr std::string_view kHowToPlay = "Tap to jump the rope. Hold to flip!";
 constexpr Spot kWalletSpot = AtTopRight(170, 100);
 /// The diamond of the counter at `kWalletSpot`.
 constexpr Spot kDiamondsLand = AtTopRight(270, 100);
@@ -35,6 +34,16 @@ bool InArena(const Stage& stage) {
     return stage.Mode == RopeMode::Arena;
 }
 
+/// Only the arena's player can hold a jump.
+std::string HowToPlay(RopeMode mode) {
+    switch (mode) {
+        case RopeMode::Arena: return "Tap to jump the rope. Hold to flip!";
+        case RopeMode::Levels: return "Tap to jump as the rope comes round!";
+        case RopeMode::Endless: return "Tap to jump the rope. How long can you last?";
+    }
+    return {};
+}
+
 /// A group that shows only in some modes.
 Object& Only(bool shown, Object& group) {
     return group.SetActive(shown);
@@ -47,16 +56,17 @@ struct TitleParts {
 
 TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, LeaderboardManager& board) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
-    const kit::TitleParts title = TitleScreen(panel, "JUMP\nROPE", std::string(kHowToPlay));
+    const kit::TitleParts title = TitleScreen(panel, "JUMP\nROPE", HowToPlay(stage.Mode));
     // Lower than usual, to leave the experience bar its room.
     Place(title.Logo, AtTop(470));
     title.Play.OnClick(stage.Player, &Player_Rinza::StartGameButton);
     hud._camera3DUI = stage.TitleStand;
 
-    hud._currentLevelText = Text(panel, "", AtTop(690), 84, kYellow);
+    hud._currentLevelText = Text(panel, "", AtTop(725), 84, kYellow);
 
     if (InArena(stage)) {
-        TextField& name = NameField(panel, "player-name", AtBottom(790), "Your name");
+        // Just above the play button, clear of the characters on the title.
+        TextField& name = Resize(NameField(panel, "player-name", AtBottom(545), "Your name"), {480, 100});
         board.playerNameInput = name;
         name.Finished.Add(board, &LeaderboardManager::EditPlayerName);
     }
@@ -74,7 +84,7 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._loadingText = loading.SetActive(false);
 
     CrossPromoCard(panel, AtBottomLeft(165, 700));
-    return {panel, shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(620), {900, 150}),
+    return {panel, shop, freeDiamonds, Group(panel, "RoadSlot", AtBottom(690), {900, 150}),
             Group(panel, "ExperienceSlot", AtTop(200), {700, 120})};
 }
 
