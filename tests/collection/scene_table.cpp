@@ -7,6 +7,9 @@ const SceneRow kRows[] = {
     // Rope
 
     // Basketball
+    {.Scene = "hoop-tower",
+     .WonBy = "flicking the ball through every hoop up to the top",
+     .LostBy = "missing a hoop after the first dunk"},
 
     // Arena
 

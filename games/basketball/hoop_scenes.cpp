@@ -1,0 +1,12 @@
+#include "engine/core/scene.h"
+#include "games/basketball/hoop_tower/scene/tower_scene.h"
+
+namespace recess::hoop_tower {
+namespace {
+
+const SceneList kScenes{
+    {"hoop-tower", kTowerHowToPlay, BuildHoopTower},
+};
+
+}
+}
