@@ -34,17 +34,22 @@ void SetText(const Ref<Label>& label, std::string text) {
 
 }
 
+Object& HUDRetry_Brenx::CountdownHost() const {
+    return fillImage ? fillImage->Owner() : Owner();
+}
+
 void HUDRetry_Brenx::StartTimer(float timer) {
     StopTimer();
     if (fillImage) fillImage->FillAmount = 1;
-    m_Countdown = TweenValue(Owner(), 1, 0, timer).OnUpdate(this, [this](float left) {
+    // The countdown runs on the ring, so that pausing or stopping it leaves the panel's own fades alone.
+    m_Countdown = TweenValue(CountdownHost(), 1, 0, timer).OnUpdate(this, [this](float left) {
         if (fillImage) fillImage->FillAmount = left;
         if (left <= 0) GameManager_Brenx::Instance->GameOver();
     });
 }
 
 void HUDRetry_Brenx::StopTimer() {
-    CancelTweens(Owner());
+    CancelTween(m_Countdown);
     m_Countdown = kNoTween;
 }
 
@@ -54,10 +59,10 @@ void HUDRetry_Brenx::SkipButton() {
 }
 
 void HUDRetry_Brenx::Continue() {
-    const Ref<ManageRewarded> button = Owner().Find<ManageRewarded>();
+    const Ref<ManageRewarded> button = Owner().FindInChildren<ManageRewarded>();
     if (!button || !MonetizationManager::IsVideoReady()) return;
     // The game plays on behind the video, so the countdown must not run out meanwhile. The video's end stops it.
-    PauseTweens(Owner());
+    PauseTweens(CountdownHost());
     MonetizationManager::Instance->ShowRewarded("GameOver_Revive", button);
 }
 

@@ -82,10 +82,11 @@ void AddGameOver(UIController& ui) {
     Dim(panel);
     const ResultParts parts = GameOverScreen(panel, "GAME OVER");
     parts.Proceed.OnClick(panel, [panel = Ref(panel)] { panel->GameOverMenu(true); });
-    panel.scoreText = InkText(parts.Card, "0!", AtTop(520), 96, kRed);
-    panel.bestScoreText = InkText(parts.Card, "HIGHSCORE\n0", AtBottom(390), 44, kSlate);
+    panel.scoreText = Resize(InkText(parts.Card, "0!", AtBottom(350), 96, kRed), {400, 110});
     parts.Detail.Owner().SetActive(false);
-    panel.pourcentText = Resize(InkText(parts.Card, "", AtTop(650), 38, kSlate), {700, 100});
+    panel.bestScoreText = Resize(Text(panel, "HIGHSCORE\n0", AtBottom(430), 52), {600, 140});
+    panel.pourcentText = Resize(Text(panel, "", AtBottom(250), 40), {800, 110});
+    panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
 }
 
 void AddSuccess(UIController& ui) {
