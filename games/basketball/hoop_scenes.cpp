@@ -6,6 +6,8 @@ namespace {
 
 const SceneList kScenes{
     {"hoop-tower", kTowerHowToPlay, BuildHoopTower},
+    {"hoop-tower-endless", kEndlessHowToPlay, BuildHoopTowerEndless},
+    {"hoop-target", kTargetHowToPlay, BuildHoopTarget},
 };
 
 }

@@ -10,6 +10,8 @@ const SceneRow kRows[] = {
     {.Scene = "hoop-tower",
      .WonBy = "flicking the ball through every hoop up to the top",
      .LostBy = "missing a hoop after the first dunk"},
+    {.Scene = "hoop-tower-endless", .LostBy = "missing a hoop after the first dunk", .Changes = "^[0-9]+$"},
+    {.Scene = "hoop-target", .Changes = "^[0-9]+$"},
 
     // Arena
 

@@ -37,6 +37,8 @@ constexpr int kThemeDraws = 100;
 constexpr float kReviveSeconds = 5;
 constexpr float kFeedbackSeconds = 0.5f;
 constexpr Vector3 kFeedbackOffset{0, 0.1f, -4};
+/// What is read back is held below this, so that a damaged store still leaves room to score.
+constexpr int kMostScore = 999'999'999;
 constexpr Color kPerfectColor = Color::Hex(0xFFE04D);
 
 LevelManagerCylindre_Brenx& Levels() {
@@ -56,8 +58,8 @@ void GameManager_Brenx::OnFirstFrame() {
     ShowFirstPanel();
 
     highScore = 0;
-    SetHighScore(Prefs::GetInt(kHighScoreKey));
-    score = std::max(0, Prefs::GetInt(kScoreKey));
+    SetHighScore(std::clamp(Prefs::GetInt(kHighScoreKey), 0, kMostScore));
+    score = std::clamp(Prefs::GetInt(kScoreKey), 0, kMostScore);
     HUDManager_Brenx::Instance->SetScoreText(score, highScore < score);
 
     ControlManager_Brenx_Follow::Instance->canShoot = true;

@@ -57,7 +57,8 @@ void LevelManagerCylindre_Brenx::OnCreated() {
 
 void LevelManagerCylindre_Brenx::ChooseLevel() {
     const bool videoReady = MonetizationManager::IsVideoReady();
-    if (!videoReady || !Prefs::Has(kCanBonusKey)) {
+    // A target in place of a tower has no bonus levels.
+    if (StandIn || !videoReady || !Prefs::Has(kCanBonusKey)) {
         LoadNormalLevel();
         Prefs::SetInt(kCanBonusKey, 1);
     } else if (Prefs::GetInt(kCanBonusKey) <= 0) {
@@ -81,7 +82,11 @@ void LevelManagerCylindre_Brenx::ChooseLevel() {
 
 void LevelManagerCylindre_Brenx::LoadNormalLevel() {
     SetCountHoop(Prefs::GetInt(kLevelUpKey) == 0);
-    CreateLevel();
+    if (StandIn) {
+        StandIn->SetActive(true);
+    } else {
+        CreateLevel();
+    }
     Prefs::SetInt(kLevelUpKey, 0);
 }
 
@@ -263,6 +268,7 @@ Ref<BehaviourHoopV2_Brenx> LevelManagerCylindre_Brenx::GetScript(int index) cons
 }
 
 Vector3 LevelManagerCylindre_Brenx::GetPositionHoop() const {
+    if (StandIn) return StandIn->Position();
     if (lastHoop) return finalHoop ? finalHoop->Owner().Position() : Vector3(0);
     const auto hoop = GetScript(0);
     return hoop ? hoop->Owner().Position() : Vector3(0);
@@ -282,6 +288,9 @@ void LevelManagerCylindre_Brenx::RegisterToNet(SphereCollider& ball) {
         if (hoop) hoop->RegisterBallToNet(ball);
     }
     if (finalHoop) finalHoop->RegisterBallToNet(ball);
+    if (StandIn) {
+        if (const auto target = StandIn->Find<NettedHoop>()) target->RegisterBallToNet(ball);
+    }
     if (bonusLevel && bonusLevel->hoop) bonusLevel->hoop->RegisterBallToNet(ball);
 }
 

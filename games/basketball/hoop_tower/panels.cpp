@@ -8,6 +8,7 @@
 #include "framework/settings/vibration_manager.h"
 #include "framework/ui/ui_controller.h"
 #include "games/basketball/hoop_tower/game_manager.h"
+#include "games/basketball/hoop_tower/level_builder.h"
 #include "services/challenges/daily_challenge.h"
 #include "services/rewards/lottery_manager.h"
 
@@ -70,7 +71,10 @@ void HUD_Menu_Brenx::DisplayLottery(bool display) {
 }
 
 void HUD_GamePlay_Brenx::OnFirstFrame() {
-    const bool endless = GameManager_Brenx::Instance && GameManager_Brenx::Instance->Endless;
+    // A tower without end, or a target in its place, has no level to get through.
+    const auto* levels = dynamic_cast<const LevelManagerCylindre_Brenx*>(LevelManager::Instance.Get());
+    const bool endless =
+        (GameManager_Brenx::Instance && GameManager_Brenx::Instance->Endless) || (levels && levels->StandIn);
     if (!endless && progressLevel) {
         progressLevel->FillAmount = 0;
         col = progressLevel->Tint;

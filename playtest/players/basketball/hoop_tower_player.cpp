@@ -109,7 +109,7 @@ class HoopTowerPlayer : public AutoPlayer {
     int m_StillFrames = 0;
 };
 
-const PlayerFor<HoopTowerPlayer> kPlayer{"hoop-tower", "hoop-tower-endless"};
+const PlayerFor<HoopTowerPlayer> kPlayer{"hoop-tower", "hoop-tower-endless", "hoop-target"};
 
 }
 }

@@ -48,7 +48,7 @@ void BuildCourse(Course course) {
     auto& levels = NewObject("Levels").Add<LevelManagerCylindre_Brenx>();
     DressLevels(levels);
     AddBonusLevel(levels);
-    if (course == Course::Target) AddTarget(levels, true);
+    if (course == Course::Target) AddTarget(levels, false);
     AddCash();
     NewObject("Tutorials").Add<TutorialManager_Brenx>();
 

@@ -296,7 +296,33 @@ void DressLevels(LevelManagerCylindre_Brenx& levels) {
     levels.easeType = Ease::InOutBack;
 }
 
-void AddTarget(LevelManagerCylindre_Brenx&, bool) {}
+void AddTarget(LevelManagerCylindre_Brenx& levels, bool sweeps) {
+    static const Materials materials;
+    levels.hoopMaterial = materials.Hoop.Rim;
+    levels.backboardMaterial = materials.Hoop.Board;
+    levels.backboardLinesMaterial = materials.Hoop.Lines;
+    Object& hoop = NewObject("Target").SetPosition({0, 3.2f, 5.5f});
+    auto& target = hoop.Add<BehaviourTarget_Brenx>();
+    target.move = sweeps;
+    target.distanceTravelX = 1.6f;
+    target.distanceTravelY = 0.8f;
+    Object& look = AddNettedRim(hoop, target, materials);
+    auto& board = AddBoard(look, materials, 2);
+    board.parentScriptF = {};
+    target.particulEffect = Confetti(hoop.AddChild("Confetti"));
+    AddPart(look, "Pole", Shared(Pole, 6.f), materials.Pole, {0, -0.2f, 1.4f});
+
+    Object& holder = hoop.AddChild("StarHolder").SetLocalPosition({0, 0.9f, 0});
+    Object& star = holder.AddChild("Star").SetTag("Star");
+    star.Add<SphereCollider>(0.45f).SetTrigger();
+    auto& behaviour = star.Add<BehaviourStar_Brenx>();
+    behaviour.ModelGO = Model(star, "Look", Shared(StarPickup)).SetLocalScale(0.8f);
+    behaviour.CollectParticles = Sparkle(star.AddChild("Sparkle"));
+    target.etoile = behaviour;
+
+    hoop.SetActive(false);
+    levels.StandIn = hoop;
+}
 
 void AddBonusLevel(LevelManagerCylindre_Brenx&) {}
 
