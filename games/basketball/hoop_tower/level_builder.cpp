@@ -57,17 +57,19 @@ void LevelManagerCylindre_Brenx::OnCreated() {
 
 void LevelManagerCylindre_Brenx::ChooseLevel() {
     const bool videoReady = MonetizationManager::IsVideoReady();
-    // A target in place of a tower has no bonus levels.
-    if (StandIn || !videoReady || !Prefs::Has(kCanBonusKey)) {
-        LoadNormalLevel();
-        Prefs::SetInt(kCanBonusKey, 1);
-    } else if (Prefs::GetInt(kCanBonusKey) <= 0) {
-        LoadNormalLevel();
-        Prefs::SetInt(kCanBonusKey, 1);
-        Prefs::SetInt(kPaidBonusKey, 0);
-    } else if (Prefs::GetInt(kPaidBonusKey) >= 1) {
+    const bool bonusAllowed = Prefs::Has(kCanBonusKey) && Prefs::GetInt(kCanBonusKey) > 0;
+    if (!StandIn && bonusAllowed && Prefs::GetInt(kPaidBonusKey) >= 1) {
+        // A bonus level that has been paid for needs no video, which the next one may not have loaded yet.
         LoadBonusLevel(false);
         Prefs::SetInt(kCanBonusKey, 0);
+        Prefs::SetInt(kPaidBonusKey, 0);
+    } else if (StandIn || !videoReady || !Prefs::Has(kCanBonusKey)) {
+        // A target in place of a tower has no bonus levels.
+        LoadNormalLevel();
+        Prefs::SetInt(kCanBonusKey, 1);
+    } else if (!bonusAllowed) {
+        LoadNormalLevel();
+        Prefs::SetInt(kCanBonusKey, 1);
         Prefs::SetInt(kPaidBonusKey, 0);
     } else if (const int r = Random().Int(0, kBonusDraws + 1);
                chanceLevelBonus >= static_cast<float>(r) && CurrentLevelIndex >= kFirstBonusLevel) {

@@ -3,8 +3,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "games/basketball/hoop_tower/ball.h"
+#include "games/basketball/hoop_tower/bonus_level.h"
 #include "games/basketball/hoop_tower/game_manager.h"
 #include "games/basketball/hoop_tower/level_builder.h"
+#include "games/basketball/hoop_tower/panels.h"
 #include "games/basketball/hoop_tower/throw_input.h"
 #include "playtest/auto_player.h"
 
@@ -32,6 +34,10 @@ struct Flick {
 class HoopTowerPlayer : public AutoPlayer {
     Sequence Play() override {
         co_await LeaveTitle();
+        if (const auto bonus = FindInScene<UIPanel_Popup_BonusLevel_Brenx>();
+            bonus && bonus->entryMenbers->IsActive()) {
+            co_await m_Hand.Press("play-bonus");
+        }
         const Ref<GameManager_Brenx> game = GameManager_Brenx::Instance;
         while (true) {
             co_await Until([&] { return game->GetBall() && ControlManager_Brenx_Follow::Instance->canShoot; });
@@ -46,9 +52,24 @@ class HoopTowerPlayer : public AutoPlayer {
         }
     }
 
+    /// The bonus level's end counts as a win.
+    Outcome Judge() const override {
+        const auto bonus = FindInScene<UIPanel_Popup_BonusLevel_Brenx>();
+        if (bonus && bonus->endMenbers && bonus->endMenbers->IsActive()) return Outcome::Won;
+        return AutoPlayer::Judge();
+    }
+
+    /// The lowest hoop of the tower, or the bonus level's.
+    static Vector3 Target() {
+        const LevelManagerCylindre_Brenx& levels = LevelManagerCylindre_Brenx::Current();
+        if (!levels.isBonusLevel) return levels.GetPositionHoop();
+        const auto hoop = FindInScene<BehaviourHoopBonus_Brenx>();
+        return hoop ? hoop->Owner().Position() : Vector3(0);
+    }
+
     /// The hoop has stood where it is for a while: the tower waits a moment after a dunk before it slides.
     bool TowerIsStill() {
-        const Vector3 hoop = LevelManagerCylindre_Brenx::Current().GetPositionHoop();
+        const Vector3 hoop = Target();
         m_StillFrames = Distance(hoop, m_LastHoop) < 1e-4f ? m_StillFrames + 1 : 0;
         m_LastHoop = hoop;
         return m_StillFrames > kStillFrames;
@@ -85,10 +106,13 @@ class HoopTowerPlayer : public AutoPlayer {
         const Vector3 onScreen = camera.ScreenToWorld({from + travel - step, input.distanceZ});
         const Vector3 release{onScreen.x, onScreen.y, camera.Owner().Position().z + input.distanceZ};
 
-        const Vector3 hoop = LevelManagerCylindre_Brenx::Current().GetPositionHoop();
+        const Vector3 hoop = Target();
         const Vector3 toHoop = hoop - release;
-        Vector3 aim{flick.x * toHoop.z / flick.y, 0, toHoop.z};
-        aim += (toHoop - aim) * input.AngleCorrection;
+        Vector3 aim{flick.x, 0, flick.y};
+        if (!LevelManagerCylindre_Brenx::Current().isBonusLevel) {
+            aim = {flick.x * toHoop.z / flick.y, 0, toHoop.z};
+            aim += (toHoop - aim) * input.AngleCorrection;
+        }
         const Vector3 forward = Unit(Vector3(aim.x, 0, aim.z));
         const Vector3 direction = Unit(kUp * game.hauteurShoot + forward * game.directionZShoot);
         // The strength is that of the last step before the release.

@@ -97,7 +97,7 @@ void AddSuccess(UIController& ui) {
     Place(parts.Proceed, AtBottom(110));
     panel.levelCompleteText = parts.Heading;
     panel.currentText = Resize(InkText(parts.Card, "0", AtBottom(400), 88, kPurple), {400, 100});
-    panel.bestText = Counter(panel, Icon::Trophy, "0", AtBottom(330), 280);
+    panel.bestText = Counter(panel, Icon::Trophy, "0", AtTop(200), 280);
     panel.currentText->Owner().SetActive(false);
     parts.Detail.Owner().SetActive(false);
 
@@ -105,8 +105,50 @@ void AddSuccess(UIController& ui) {
     Resize(stars, {600, 140});
     auto& reward = stars.Owner().Add<ManageRewardedSuccess>();
     stars.OnClick(reward, &ManageRewardedSuccess::ButtonReward);
+
+    Button& bonus = VideoButton(panel, "bonus-level", "BONUS LEVEL", AtBottom(200));
+    Resize(bonus, {560, 140});
+    auto& offer = bonus.Owner().Add<RewardedLevelBonusSuccess>();
+    bonus.OnClick(offer, &RewardedLevelBonusSuccess::ButtonReward);
 }
 
+}
+
+/// The offer, then the throws left, then the stars won. While it is played it shows only texts, which take no touch.
+void AddBonus(UIController& ui) {
+    auto& panel = Panel<UIPanel_Popup_BonusLevel_Brenx>(ui, UIPanelName::BONUS_LEVEL);
+
+    Object& entry = Group(panel, "Offer");
+    Dim(entry);
+    Object& card = Popup(entry, "BONUS LEVEL!", {820, 760}, kGold);
+    panel.BANNER_GO = card;
+    Picture(card, Icon::Star, AtTop(300), 260);
+    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(500), {700, 140}, 44);
+    Button& play = VideoButton(card, "play-bonus", "PLAY", AtBottom(140));
+    auto& accept = play.Owner().Add<RB_BonusLevel_Popup>();
+    accept.popupPanel = panel;
+    accept.ShowVideoOnClick(play, "BonusLevel_Play");
+    Button& skip = TextButton(entry, "decline", "NO THANKS", AtBottom(260));
+    skip.OnClick(panel, &UIPanel_Popup_BonusLevel_Brenx::NoThanks);
+    panel.NoThanksButton = skip.Owner();
+    panel.entryMenbers = entry;
+
+    Object& playing = Group(panel, "Playing");
+    Label& title = Text(playing, "BONUS LEVEL", AtTop(260), 90, kGold);
+    Pulse(title, 0.04f);
+    panel.countBall = Text(playing, "5", AtTop(400), 130);
+    Text(playing, "BALLS LEFT", AtTop(500), 48);
+    panel.gamePlayMenbers = playing;
+
+    Object& end = Group(panel, "End");
+    Dim(end);
+    Object& result = Popup(end, "BONUS DONE!", {820, 760}, kGold);
+    Picture(result, Icon::Star, AtTop(260), 200);
+    panel.countStars = Resize(InkText(result, "0", AtTop(420), 100, kOrange), {400, 110});
+    InkText(result, "stars caught", AtTop(500), 44, kSlate);
+    PrimaryButton(result, "next", "CONTINUE", AtBottom(140)).OnClick(panel, &UIPanel_Popup_BonusLevel_Brenx::Continue);
+    end.SetActive(false);
+    panel.endMenbers = end;
 }
 
 ControlManager_Brenx_Follow& AddThrowSurface(UIController& ui) {
@@ -122,6 +164,7 @@ Screens AddScreens(UIController& ui, std::string name, std::string howToPlay) {
     AddRevive(ui);
     AddGameOver(ui);
     AddSuccess(ui);
+    AddBonus(ui);
     const auto panel = [&ui](UIPanelName name) -> UIPanel& { return *ui.UIPanels[ui.GetPanelIndex(name)]; };
     return {panel(UIPanelName::TITLE_SCREEN), panel(UIPanelName::GAMEPLAY), panel(UIPanelName::GAME_OVER),
             panel(UIPanelName::LEVEL_SUCCESS)};

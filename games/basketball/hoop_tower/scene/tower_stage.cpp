@@ -324,7 +324,34 @@ void AddTarget(LevelManagerCylindre_Brenx& levels, bool sweeps) {
     levels.StandIn = hoop;
 }
 
-void AddBonusLevel(LevelManagerCylindre_Brenx&) {}
+void AddBonusLevel(LevelManagerCylindre_Brenx& levels) {
+    static const Materials materials;
+    Object& level = NewObject("BonusLevel");
+    auto& bonus = level.Add<BonusLevel_Brenx>();
+
+    Object& hoop = level.AddChild("BonusHoop").SetPosition({0, 3.4f, 6.5f});
+    auto& target = hoop.Add<BehaviourHoopBonus_Brenx>();
+    Object& look = AddNettedRim(hoop, target, materials);
+    AddBoard(look, materials, 1);
+    AddPart(look, "Pole", Shared(Pole, 6.f), materials.Pole, {0, -0.2f, 1.4f});
+    target.confettisParticles = Confetti(hoop.AddChild("Confetti"));
+    target.scoreHalo = AddPart(hoop, "Halo", Shared(Halo), materials.Halo, {0, 0.02f, 0}).Get<MeshRenderer>();
+    bonus.hoop = target;
+
+    // Columns of stars drift from the right across the air between the player and the hoop.
+    bonus.posSpawn = level.AddChild("Spawn").SetPosition({10, 2.8f, 4.5f});
+    Object& star = NewTemplate("BonusStar").SetTag("Star");
+    star.Add<SphereCollider>(0.5f).SetTrigger();
+    auto& behaviour = star.Add<BehaviourStar_Brenx>();
+    behaviour.ModelGO = Model(star, "Look", Shared(StarPickup)).SetLocalScale(0.9f);
+    behaviour.CollectParticles = Sparkle(star.AddChild("Sparkle"));
+    bonus.StarTemplate = behaviour;
+    bonus.timeBetweenSpawn = 1.1f;
+
+    level.SetActive(false);
+    levels.bonusLevel = bonus;
+    levels.ballBonusLevel = 5;
+}
 
 void AddGround(LevelManagerCylindre_Brenx& levels) {
     Object& ground = Backdrop({}, "Ground", Shared(GroundDisc, 40.f, kGrass, kGrass.Darker(0.2f)));
