@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kFlickSeconds = 0.25f;
 constexpr int kStillFrames = 50;
+constexpr float kThrowPatience = 1;
 /// The idle bob takes the ball this far from its place.
 constexpr float kRestReach = 0.35f;
 constexpr float kLeastRise = 150;
@@ -48,7 +49,9 @@ class HoopTowerPlayer : public AutoPlayer {
             const bool miss = WantsToLose() && LevelManagerCylindre_Brenx::Current().countHoop > 0;
             const Vector2 travel = miss ? kWildFlick : BestFlick(*game, from).Travel;
             co_await m_Hand.Drag(from, from + travel, kFlickSeconds);
-            co_await Until([&] { return !game->GetBall(); });
+            // A flick that a video or a panel took does not throw, and is simply made again.
+            const double thrownBy = Time::PreciseNow() + kThrowPatience;
+            co_await Until([&] { return !game->GetBall() || Time::HasReached(thrownBy); });
         }
     }
 
