@@ -5,6 +5,7 @@
 #include "framework/feedback/feedback_manager.h"
 #include "games/basketball/hoop_tower/guidance/tutorials.h"
 #include "games/basketball/hoop_tower/hud_manager.h"
+#include "games/basketball/hoop_tower/panels.h"
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
@@ -50,6 +51,12 @@ void BuildCourse(Course course) {
     AddBonusLevel(levels);
     if (course == Course::Target) AddTarget(levels, false);
     AddCash();
+    const char* name = course == Course::Target ? "HOOP\nTARGET" : "HOOP\nTOWER";
+    const char* howTo = course == Course::Endless  ? kEndlessHowToPlay
+                        : course == Course::Target ? kTargetHowToPlay
+                                                   : kTowerHowToPlay;
+    const Screens screens = AddScreens(ui, name, howTo);
+    AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
     NewObject("Tutorials").Add<TutorialManager_Brenx>();
 
     AddFeedback(ui);
@@ -57,14 +64,6 @@ void BuildCourse(Course course) {
     AddGround(levels);
     AddTribunes(game);
     kit::AddSounds(kit::Music::Playful);
-
-    const char* name = course == Course::Endless  ? "HOOP\nTOWER"
-                       : course == Course::Target ? "HOOP\nTARGET"
-                                                  : "HOOP\nTOWER";
-    const char* howTo = course == Course::Endless  ? kEndlessHowToPlay
-                        : course == Course::Target ? kTargetHowToPlay
-                                                   : kTowerHowToPlay;
-    AddScreens(ui, name, howTo);
     CashCounter(kit::SafeArea(ui), kit::Icon::Star, kit::AtTopRight(180, 100), 260);
     AddDeveloperOverlay();
 }

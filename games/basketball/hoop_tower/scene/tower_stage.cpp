@@ -38,8 +38,8 @@ constexpr float kBallRadius = 0.5f;
 /// Light and quick enough that the range of a flick spans the module's range of rim heights.
 constexpr float kBallMass = 1.55f;
 constexpr float kGravity = 30;
-constexpr Vector3 kCameraPosition{0, 1.9f, -3.6f};
-constexpr Vector3 kCameraTarget{0, 3.2f, 6};
+constexpr Vector3 kCameraPosition{0, 2.6f, -6.2f};
+constexpr Vector3 kCameraTarget{0, 4.4f, 6};
 constexpr int kColumnSides = 20;
 
 struct Palette {
@@ -274,7 +274,7 @@ void AddBalls(GameManager_Brenx& game, Camera& camera) {
     auto& row = ramp.Add<BehaviourRamp_Brenx>();
     row.ball = ball;
     // The waiting balls trail off to the lower right, out of the way of the throw.
-    row.posBall = ramp.AddChild("Row").SetPosition({1.15f, 0.45f, 0.4f}).SetEuler({0, -60, 0});
+    row.posBall = ramp.AddChild("Row").SetPosition({1.9f, 0.55f, 0.6f}).SetEuler({0, -60, 0});
     row.separationBall = 1.1f;
     game.scriptRamp = row;
 }
