@@ -6,6 +6,7 @@
 #include "games/basketball/hoop_tower/guidance/tutorials.h"
 #include "games/basketball/hoop_tower/hud_manager.h"
 #include "games/basketball/hoop_tower/panels.h"
+#include "games/basketball/hoop_tower/scene/challenge_screens.h"
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
@@ -57,6 +58,7 @@ void BuildCourse(Course course) {
                                                    : kTowerHowToPlay;
     const Screens screens = AddScreens(ui, name, howTo);
     AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
+    AddChallenges(ui, screens.Title);
     NewObject("Tutorials").Add<TutorialManager_Brenx>();
 
     AddFeedback(ui);
