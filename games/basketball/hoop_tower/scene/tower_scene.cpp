@@ -10,6 +10,7 @@
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
+#include "games/basketball/hoop_tower/scene/wheel_screen.h"
 #include "games/basketball/stars_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/sounds/sound_setup.h"
@@ -59,6 +60,7 @@ void BuildCourse(Course course) {
     const Screens screens = AddScreens(ui, name, howTo);
     AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
     AddChallenges(ui, screens.Title);
+    AddPrizeWheel(ui, static_cast<HUD_Menu_Brenx&>(screens.Title));
     NewObject("Tutorials").Add<TutorialManager_Brenx>();
 
     AddFeedback(ui);
