@@ -7,6 +7,7 @@
 #include "games/basketball/hoop_tower/hud_manager.h"
 #include "games/basketball/hoop_tower/panels.h"
 #include "games/basketball/hoop_tower/scene/challenge_screens.h"
+#include "games/basketball/hoop_tower/scene/popup_screens.h"
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
@@ -61,6 +62,7 @@ void BuildCourse(Course course) {
     AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
     AddChallenges(ui, screens.Title);
     AddPrizeWheel(ui, static_cast<HUD_Menu_Brenx&>(screens.Title));
+    AddPopups(ui);
     NewObject("Tutorials").Add<TutorialManager_Brenx>();
 
     AddFeedback(ui);
