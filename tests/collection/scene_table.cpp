@@ -9,6 +9,7 @@ const SceneRow kRows[] = {
     // Basketball
 
     // Arena
+    {.Scene = "tank-arena", .WonBy = "finishing the match in first place", .LostBy = "driving off the edge"},
 
     // Idle
     {.Scene = "upgrade-desk", .Changes = "^\\$[0-9]", .Wallet = "Key_CurrentCash"},

@@ -1,0 +1,168 @@
+#include "engine/math/vector.h"
+#include "games/arena/tanks/cash.h"
+#include "games/arena/tanks/obstacles.h"
+#include "games/arena/tanks/player_brusko.h"
+#include "games/arena/tanks/tank.h"
+#include "games/arena/tanks/tank_match.h"
+#include "games/arena/tanks/weapons.h"
+#include "playtest/auto_player.h"
+
+namespace recess::tanks {
+namespace {
+
+/// Where the thumb rests; the finger's offset from here is the way the tank heads.
+constexpr Vector2 kThumbRest{540, 860};
+constexpr float kThumbReach = 150;
+constexpr float kDragThreshold = 12;
+/// Beyond this distance from the middle it turns back, well short of the edge.
+constexpr float kSafeRadius = 31;
+constexpr float kShootingRange = 9;
+constexpr float kGoldReach = 18;
+constexpr float kMissileRange = 14;
+constexpr float kAimedDegrees = 5;
+constexpr float kMissileSpeed = 36;
+/// A rival's missile within this many seconds of being ready, within this distance, is worth running from.
+constexpr float kThreatWarning = 1.5f;
+constexpr float kThreatRange = 19;
+
+Vector3 Flat(Vector3 v) {
+    return {v.x, 0, v.z};
+}
+
+/// Drives with one thumb, as a person would: it roams to the nearest block, stops to shoot it, sweeps up gold
+/// close by, and fires a missile at a rival that comes near once its turret points at it. To lose, it drives off
+/// the edge of the arena.
+class TankPlayer : public AutoPlayer {
+    Sequence Play() override {
+        co_await LeaveTitle();
+        m_Tank = PlayerBrusko::Instance->PlayerTank;
+        while (m_Tank->IsAlive()) {
+            if (WantsToLose()) {
+                co_await Head(Flat(m_Tank->Owner().Position()) + kForward * 0.1f);
+            } else {
+                co_await Think();
+            }
+            co_await WaitFrames(1);
+        }
+    }
+
+    Outcome Judge() const override {
+        if (IsPanelShown("IO_DEAD")) return Outcome::Lost;
+        if (!IsPanelShown("IO_SESSION_END")) return Outcome::Playing;
+        return human() && human()->CurrentRank() == 1 ? Outcome::Won : Outcome::Lost;
+    }
+
+    Ref<IOPlayer> human() const { return PlayerBrusko::Instance ? PlayerBrusko::Instance->SelfIOPlayer : nullptr; }
+
+    Sequence Think() {
+        const Vector3 position = Flat(m_Tank->Owner().Position());
+        if (Length(position) > kSafeRadius) co_return co_await Head(-position);
+        if (const Ref<Tank> rival = NearestRival(position); rival && m_Tank->MissileAvailable()) {
+            const Vector3 way = Lead(*rival, position) - position;
+            if (Angle(Flat(m_Tank->GunTurretGO->Forward()), way) < kAimedDegrees) {
+                if (m_Hand.IsDown()) m_Hand.Up();
+                co_await m_Hand.Press("missile");
+            } else {
+                co_await Head(way);
+            }
+            co_return;
+        }
+        if (const Ref<Tank> threat = NearestThreat(position)) {
+            co_return co_await Head(position - Flat(threat->Owner().Position()));
+        }
+        const Ref<ScoreObstacle> block = NearestBlock(position);
+        const Vector3 toBlock = block ? Flat(block->Owner().Position()) - position : Vector3(0);
+        if (block && Length(toBlock) < kShootingRange) co_return co_await Aim(toBlock);
+        if (const Ref<Cash> gold = NearestGold(position))
+            co_return co_await Head(Flat(gold->Owner().Position()) - position);
+        if (block) co_return co_await Head(toBlock);
+        co_await Head(-position);
+    }
+
+    /// Drives that way.
+    Sequence Head(Vector3 way) { co_await Point(way); }
+
+    /// Turns the turret that way and stands still.
+    Sequence Aim(Vector3 way) {
+        co_await Point(way);
+        m_Hand.Up();
+    }
+
+    /// The drag is measured from where it began, ten pixels or so from the press: the thumb first moves that far,
+    /// then points from there.
+    Sequence Point(Vector3 way) {
+        if (!m_Hand.IsDown()) {
+            m_Hand.Down(kThumbRest);
+            co_await WaitFrames(1);
+            m_DragStart = kThumbRest + Vector2(kDragThreshold, 0);
+            m_Hand.MoveTo(m_DragStart);
+            co_await WaitFrames(1);
+        }
+        // The target is set only while the finger moves: a wobble of a pixel keeps it fresh.
+        m_Wobble = -m_Wobble;
+        const Vector3 unit = Unit(way);
+        m_Hand.MoveTo(m_DragStart + kThumbReach * Vector2(unit.x, unit.z) + Vector2(0, m_Wobble));
+    }
+
+    Ref<Tank> NearestRival(Vector3 position) const {
+        Ref<Tank> nearest;
+        float best = kMissileRange;
+        for (const auto& tank : FindAllInScene<Tank>()) {
+            if (tank == m_Tank || !tank->IsAlive()) continue;
+            const float distance = Distance(Flat(tank->Owner().Position()), position);
+            if (distance < best) best = distance, nearest = tank;
+        }
+        return nearest;
+    }
+
+    /// Where a rival will be when a missile fired now reaches it.
+    Vector3 Lead(const Tank& rival, Vector3 position) const {
+        const Vector3 there = Flat(rival.Owner().Position());
+        const bool driving = rival.Move && rival.CanMove && !rival.FiringMissile && rival.Aligned();
+        if (!driving) return there;
+        const float flight = m_Tank->Missile_BuildDuration + Distance(there, position) / kMissileSpeed;
+        return there + Flat(rival.Owner().Forward()) * rival.MovementSpeed * flight;
+    }
+
+    /// A rival close enough to fire at it, with a missile about ready.
+    Ref<Tank> NearestThreat(Vector3 position) const {
+        for (const auto& tank : FindAllInScene<Tank>()) {
+            if (tank == m_Tank || !tank->IsAlive() || tank->MissileCooldown() > kThreatWarning) continue;
+            if (Distance(Flat(tank->Owner().Position()), position) < kThreatRange) return tank;
+        }
+        return {};
+    }
+
+    Ref<Cash> NearestGold(Vector3 position) const {
+        Ref<Cash> nearest;
+        float best = kGoldReach;
+        for (const auto& piece : FindAllInScene<Cash>()) {
+            const Vector3 spot = Flat(piece->Owner().Position());
+            if (piece->Vacuumed() || Length(spot) > kSafeRadius) continue;
+            const float distance = Distance(spot, position);
+            if (distance < best) best = distance, nearest = piece;
+        }
+        return nearest;
+    }
+
+    Ref<ScoreObstacle> NearestBlock(Vector3 position) const {
+        Ref<ScoreObstacle> nearest;
+        float best = kInfinity;
+        for (const auto& block : FindAllInScene<ScoreObstacle>()) {
+            const Vector3 spot = Flat(block->Owner().Position());
+            if (!block->IsAlive() || Length(spot) > kSafeRadius) continue;
+            const float distance = Distance(spot, position);
+            if (distance < best) best = distance, nearest = block;
+        }
+        return nearest;
+    }
+
+    Ref<Tank> m_Tank;
+    float m_Wobble = 1;
+    Vector2 m_DragStart{0};
+};
+
+const PlayerFor<TankPlayer> kPlayer{"tank-arena"};
+
+}
+}
