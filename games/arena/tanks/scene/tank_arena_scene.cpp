@@ -16,6 +16,7 @@
 #include "games/arena/tanks/obstacles.h"
 #include "games/arena/tanks/out_of_screen_tracker.h"
 #include "games/arena/tanks/player_brusko.h"
+#include "games/arena/tanks/scene/edge_mark.h"
 #include "games/arena/tanks/tank.h"
 #include "games/arena/tanks/tank_match.h"
 #include "games/arena/tanks/weapons.h"
@@ -25,7 +26,6 @@
 #include "kit/icons.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
-#include "kit/models/pickups.h"
 #include "kit/shapes.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/stage.h"
@@ -97,6 +97,11 @@ Shape Crate() {
 Shape MissileShape() {
     return {Capsule(0.32f, 1.6f, kWhite).Turned(90, 0, 0), Cone(0.34f, 0.5f, kRed).Turned(90, 0, 0).At(0, 0, 0.8f),
             Box({0.9f, 0.08f, 0.35f}, kRed).At(0, 0, -0.6f), Box({0.08f, 0.9f, 0.35f}, kRed).At(0, 0, -0.6f)};
+}
+
+/// A chunky coin that stays cheap when hundreds lie about.
+Shape GoldPiece() {
+    return {Puck(0.42f, 0.16f, 0.05f, kGold, 10), Cylinder(0.26f, 0.2f, kYellow, 8)};
 }
 
 Shape ArenaFloor() {
@@ -278,7 +283,7 @@ Cash& AddGoldTemplate() {
     auto& cash = object.Add<Cash>();
     cash.CollisionSphere = object.Add<SphereCollider>(0.45f);
     cash.VaccumEase = Ease::InBack;
-    Model(object, "Coin", Shared(CoinPickup)).SetLocalScale(0.9f);
+    Model(object, "Coin", Shared(GoldPiece)).SetLocalEuler({70, 0, 0});
     return cash;
 }
 
@@ -382,22 +387,23 @@ void AddMissileButton(Object& panel) {
     button.OnClick(control, &FireMissileButton::FireMissile);
 }
 
-void AddTrackers(UIController& ui, const std::vector<Ref<Participant>>& players) {
-    Object& area = Group(SafeArea(ui), "Trackers");
-    Stretch(RectOf(area));
+/// An arrow on the edge of the screen for each rival out of sight.
+void AddTrackers(Object& panel, const std::vector<Ref<Participant>>& players) {
+    Object& area = Group(panel, "Trackers");
     area.Add<OutOfScreenTrackerManager>();
     for (const auto& participant : players) {
-        const Ref<IOPlayer> player(participant.Get() ? dynamic_cast<IOPlayer*>(participant.Get()) : nullptr);
+        const auto* player = dynamic_cast<IOPlayer*>(participant.Get());
         if (!player || player->HumanPlayer) continue;
-        Image& mark = Picture(area, shapes::Circle(), AtBottomLeft(0, 0), Vector2(44), player->PlayerColor);
-        mark.TakesTouches = false;
-        auto& tracker = mark.Owner().SetName("Tracker").Add<OOS_Tracker>();
+        Object& pin = Group(area, "Tracker", AtBottomLeft(0, 0), Vector2(10));
+        auto& tracker = pin.Add<OOS_Tracker>();
         tracker.TrackingTarget = player->ControlledTank->Owner();
-        tracker.TrackerGO = mark.Owner();
+        Image& arrow = Picture(pin, shapes::Arrow(), {}, Vector2(64, 72), player->PlayerColor);
+        arrow.Owner().Add<Outline>().Tint = kWhite;
+        pin.Add<EdgeMark>().Arrow = RectOf(arrow);
     }
 }
 
-UIController& AddInterface(IOGameManager& match, Leaderboard& board) {
+void AddInterface(IOGameManager& match, Leaderboard& board) {
     auto& ui = Interface();
     TouchSurface(ui).Add<LemraControlZone>();
     AddMatchTimer(ui, match);
@@ -405,12 +411,12 @@ UIController& AddInterface(IOGameManager& match, Leaderboard& board) {
         .Play.OnClick(match, &TimedMatch::StartSession);
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     AddLiveRows(gameplay, board);
+    AddTrackers(gameplay.Owner(), board.InGamePlayers);
     AddMissileButton(gameplay.Owner());
     ResultsScreen(Panel(ui, UIPanelName::IO_SESSION_END), board);
     auto& death = Panel<UIPanelKilledBy>(ui, UIPanelName::IO_DEAD);
     death.KilledByTextDisplayer = DeathScreen(death, match, "Your tank was wrecked!").Detail;
     AddAnnouncements(ui);
-    return ui;
 }
 
 }
@@ -434,7 +440,7 @@ void BuildTankArenaScene() {
     AddBots(board);
     AddChaseCamera(human);
     AddSounds(Music::Driving);
-    AddTrackers(AddInterface(match, board), board.InGamePlayers);
+    AddInterface(match, board);
 }
 
 }
