@@ -15,15 +15,15 @@ constexpr Vector2 kThumbRest{540, 860};
 constexpr float kThumbReach = 150;
 constexpr float kDragThreshold = 12;
 /// Beyond this distance from the middle it turns back, well short of the edge.
-constexpr float kSafeRadius = 31;
+constexpr float kSafeRadius = 28;
 constexpr float kShootingRange = 9;
 constexpr float kGoldReach = 18;
 constexpr float kMissileRange = 14;
 constexpr float kAimedDegrees = 5;
 constexpr float kMissileSpeed = 36;
 /// A rival's missile within this many seconds of being ready, within this distance, is worth running from.
-constexpr float kThreatWarning = 1.5f;
-constexpr float kThreatRange = 19;
+constexpr float kThreatWarning = 3;
+constexpr float kThreatRange = 22;
 
 Vector3 Flat(Vector3 v) {
     return {v.x, 0, v.z};
@@ -68,7 +68,9 @@ class TankPlayer : public AutoPlayer {
             co_return;
         }
         if (const Ref<Tank> threat = NearestThreat(position)) {
-            co_return co_await Head(position - Flat(threat->Owner().Position()));
+            // Away, but never towards the edge.
+            const Vector3 away = Unit(position - Flat(threat->Owner().Position()));
+            co_return co_await Head(away - position / kSafeRadius);
         }
         const Ref<ScoreObstacle> block = NearestBlock(position);
         const Vector3 toBlock = block ? Flat(block->Owner().Position()) - position : Vector3(0);

@@ -12,7 +12,7 @@ void EdgeMark::OnLateFrame() {
     const bool onScreen = point.x >= 0 && point.y >= 0 && point.x <= area.x && point.y <= area.y;
     Arrow->Owner().SetActive(!onScreen);
     if (onScreen) return;
-    const Vector2 edge = glm::clamp(point, Vector2(Margin), area - Margin);
+    const Vector2 edge = glm::clamp(point, LowMargin, area - HighMargin);
     Arrow->SetAnchoredPosition(edge - point);
     const Vector2 way = point - edge;
     Arrow->Owner().SetLocalEuler({0, 0, glm::degrees(std::atan2(way.y, way.x)) - 90});

@@ -13,7 +13,9 @@ namespace recess::tanks {
 class EdgeMark : public Component {
 public:
     Ref<UIRect> Arrow;
-    float Margin = 60;
+    /// Kept free at the bottom left, and at the top right where the scores are.
+    Vector2 LowMargin{60};
+    Vector2 HighMargin{60, 270};
 
 private:
     void OnLateFrame() override;

@@ -105,8 +105,8 @@ Shape GoldPiece() {
 }
 
 Shape ArenaFloor() {
-    return {Puck(kArenaRadius, 3, 0.6f, kGrass, 48).At(0, -3, 0),
-            Cylinder(kArenaRadius - 1, 6, kBrown, 48).At(0, -6, 0).Graded(kBrown.Darker(0.3f), kBrown),
+    return {Puck(kArenaRadius, 3, 0.6f, kGrass, 48).At(0, -1.5f, 0),
+            Cylinder(kArenaRadius - 1, 6, kBrown, 48).At(0, -4.5f, 0).Graded(kBrown.Darker(0.3f), kBrown),
             Ring(10, 10.6f, kLime, 40).At(0, 0.03f, 0), Ring(22, 22.6f, kLime, 48).At(0, 0.03f, 0)};
 }
 
@@ -114,7 +114,8 @@ Shape ArenaFloor() {
 
 void AddArena() {
     Object& arena = Backdrop({}, "Arena", Shared(ArenaFloor));
-    arena.Add<MeshCollider>(*ToMesh(Cylinder(kArenaRadius, 3, kWhite, 32).At(0, -3, 0)));
+    // Its top is the ground, at a height of 0.
+    arena.Add<MeshCollider>(*ToMesh(Cylinder(kArenaRadius, 3, kWhite, 32).At(0, -1.5f, 0)));
 
     Object& killZone = NewObject("KillZone").SetTag("KillZone").SetPosition({0, -kKillZoneDepth, 0});
     killZone.Add<BoxCollider>(Vector3(400, 2, 400));
@@ -205,7 +206,8 @@ Tank& BuildTank(std::string name, Vector3 position, float heading) {
     body.Mass = 5;
     body.FrozenRotation = kAllAxes;
     auto& tank = root.Add<Tank>();
-    tank.ImpactForceMultiplier = 60;
+    tank.ImpactForceMultiplier = 1.5f;
+    tank.ImpactForceMode = ForceMode::VelocityChange;
     tank.LevelUpScale = true;
 
     Object& model = Model(root, "TankModel", Shared(TankHull));
