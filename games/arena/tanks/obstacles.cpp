@@ -90,6 +90,7 @@ void ScoreObstacle::Explode(bool outOfBounds) {
     }
     CurrentHealth = 0;
     explodeAnimation();
+    OnBlockBroken.Raise(*this);
     ObstacleManager::Instance->ScheduleSpawnObstacle();
 }
 

@@ -15,6 +15,9 @@ namespace recess::tanks {
 /// A block that the tanks shoot for points. It pays its attackers per hit and when it breaks, or spills gold.
 class ScoreObstacle : public Hittable {
 public:
+    /// For the stage's sounds.
+    static inline Event<ScoreObstacle&> OnBlockBroken;
+
     static constexpr int BonusOnKill = 5;
 
     bool SpawnCashOnImpact = false;
@@ -63,6 +66,18 @@ public:
     void Hit(int damage, Vector3 bulletDirection, Vector3 impactPosition, const Ref<IOPlayer>& player) override;
 };
 
+/// A place for a block; nothing uses it yet.
+class ObstacleSpawn : public Component {
+public:
+    Ref<ScoreObstacle> SpawnedObstacle;
+
+    /// True when it holds no live block. It forgets a broken one.
+    bool Free() {
+        if (SpawnedObstacle && !SpawnedObstacle->IsAlive()) SpawnedObstacle = nullptr;
+        return !SpawnedObstacle;
+    }
+};
+
 /// Scatters blocks over the map, replaces those that break, and throws out gold.
 class ObstacleManager : public Component {
 public:
@@ -73,6 +88,7 @@ public:
     int SpawnedBlockOnStart = 10;
     /// Block colours by the share of health left.
     Gradient BlockColor;
+    std::vector<Ref<ObstacleSpawn>> AvailableSpawns;
     bool SpawnGoldRandomly = false;
     /// Per block level, the (lowest, highest) health at spawn.
     std::vector<Vector2> HealthLevels;

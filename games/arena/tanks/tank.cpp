@@ -98,6 +98,14 @@ void Tank::SetTankColor(Color c) {
 }
 
 void Tank::OnFrame() {
+    if (Control_Debug) {
+        if (!DEBUG_AimTarget) return;
+        AimGun(DEBUG_AimTarget->Position());
+        if (!Input::KeyHeld(Key::Space)) return;
+        AimBody(DEBUG_AimTarget->Position());
+        if (Aligned()) MoveForward();
+        return;
+    }
     if (!CanMove || !IsAlive() || FiringMissile) return;
     AimGun(TargetPosition);
     if (Move) {
@@ -206,6 +214,7 @@ void Tank::LevelUp() {
     if (LevelUpMovingSpeed) MovementSpeed += kSpeedPerLevel;
     const float scale = LevelUpScale ? 1 + kGrowthPerLevel * static_cast<float>(m_currentLevel) : 1;
     TweenScale(Owner(), Vector3(scale), 1).Ease(Ease::OutBack).OnComplete(this, &Tank::FinishLevelUp);
+    OnLevelUp.Raise(*this);
 }
 
 void Tank::FinishLevelUp() {
@@ -242,6 +251,7 @@ void Tank::Die() {
     Tomb->SetActive(true).SetLocalScale(0);
     TweenScale(Tomb, Vector3(1), 1).Ease(Ease::InOutBounce);
     ObstacleManager::Instance->SpawnGoldStash(Owner().Position(), kDeathStash, kDeathStashForce);
+    OnTankDestroyed.Raise(*this);
     if (IOGameManager::Instance->RespawnOnDeath) {
         CancelCalls("Respawn");
         CallAfter("Respawn", RespawnDelay, &Tank::Respawn);
@@ -272,6 +282,7 @@ void Tank::fireMissilePart2() {
     missile.Owner().SetLocalScale({1, 1, 0});
     missile.Fire(*this, missile.Owner().Forward());
     if (Missile_FireParticles) Missile_FireParticles->Play();
+    OnMissileFired.Raise(*this);
     TweenLocalPosition(GunTurretGO, Axis::Z, -1, Missile_GunKickbackDuration).Ease(Ease::OutCubic).PingPong(1);
     CallAfter("fireMissilePart3", Missile_BuildDuration, &Tank::fireMissilePart3);
 }

@@ -46,6 +46,14 @@ protected:
 /// whatever stands in front, vacuums up gold, fires missiles and grows with its pilot's level.
 class Tank : public Hittable {
 public:
+    /// For the stage's sounds and effects.
+    static inline Event<Tank&> OnMissileFired;
+    static inline Event<Tank&> OnTankDestroyed;
+    static inline Event<Tank&> OnLevelUp;
+
+    /// Aims at `DEBUG_AimTarget`, and drives there while the space bar is held, whatever the match.
+    bool Control_Debug = false;
+    Ref<Object> DEBUG_AimTarget;
     Ref<IOInfoDisplayer3D> InfoDisplayer3D;
     Ref<Object> TankModelGO;
     /// Turns on its own, and is the missile's muzzle.

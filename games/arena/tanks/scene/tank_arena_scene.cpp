@@ -353,6 +353,16 @@ void AddChaseCamera(Tank& tank) {
     camera.Owner().SetParent(rig.Owner());
 }
 
+/// Shots, blasts and a fanfare for the human's growth.
+void AddArenaSounds(Object& host, Tank& human) {
+    Tank::OnMissileFired.Add(host, [] { PlaySound(Sound::Shot); });
+    Tank::OnTankDestroyed.Add(host, [] { PlaySound(Sound::Explosion); });
+    Tank::OnLevelUp.Add(host, [human = Ref(human)](Tank& tank) {
+        if (&tank == human.Get()) PlaySound(Sound::LevelUp);
+    });
+    ScoreObstacle::OnBlockBroken.Add(host, [] { PlaySound(Sound::Shatter); });
+}
+
 void AddFeedback() {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
     auto& text = NewTemplate("Points").Add<Text3D>("", 1.6f);
@@ -442,6 +452,7 @@ void BuildTankArenaScene() {
     AddBots(board);
     AddChaseCamera(human);
     AddSounds(Music::Driving);
+    AddArenaSounds(tanks.Owner(), human);
     AddInterface(match, board);
 }
 
