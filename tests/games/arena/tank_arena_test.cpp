@@ -296,14 +296,17 @@ TEST_F(TankArena, TheBotsRoamScoreGrowAndFightInAFullMatch) {
     Launch("tank-arena");
     Press("play");
     Play(60);
-    int levels = 0, score = 0;
+    int levels = 0, score = 0, wrecks = 0;
     for (const auto& tank : FindAllInScene<Tank>()) {
         if (tank == PlayerBrusko::Instance->PlayerTank) continue;
         levels += tank->CurrentLevel() - 1;
         score += tank->Pilot()->CurrentScore();
+        wrecks += tank->IsAlive() ? 0 : 1;
     }
     EXPECT_GT(score, 200);
     EXPECT_GT(levels, 2);
+    EXPECT_GT(wrecks, 0);
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(testing::HasSubstr("Arrived at destination, rerouting.")));
     EXPECT_THAT(Logged(LogLevel::Error), Contains("StopSession : False"));
 }
 
