@@ -107,14 +107,8 @@ class TankPlayer : public AutoPlayer {
     }
 
     Ref<Tank> NearestRival(Vector3 position) const {
-        Ref<Tank> nearest;
-        float best = kMissileRange;
-        for (const auto& tank : FindAllInScene<Tank>()) {
-            if (tank == m_Tank || !tank->IsAlive()) continue;
-            const float distance = Distance(Flat(tank->Owner().Position()), position);
-            if (distance < best) best = distance, nearest = tank;
-        }
-        return nearest;
+        return Nearest<Tank>(position, kMissileRange,
+                             [this](const Tank& tank) { return &tank != m_Tank.Get() && tank.IsAlive(); });
     }
 
     /// Where a rival will be when a missile fired now reaches it.
@@ -136,25 +130,23 @@ class TankPlayer : public AutoPlayer {
     }
 
     Ref<Cash> NearestGold(Vector3 position) const {
-        Ref<Cash> nearest;
-        float best = kGoldReach;
-        for (const auto& piece : FindAllInScene<Cash>()) {
-            const Vector3 spot = Flat(piece->Owner().Position());
-            if (piece->Vacuumed() || Length(spot) > kSafeRadius) continue;
-            const float distance = Distance(spot, position);
-            if (distance < best) best = distance, nearest = piece;
-        }
-        return nearest;
+        return Nearest<Cash>(position, kGoldReach, [](const Cash& piece) { return !piece.Vacuumed() && Safe(piece); });
     }
 
     Ref<ScoreObstacle> NearestBlock(Vector3 position) const {
-        Ref<ScoreObstacle> nearest;
-        float best = kInfinity;
-        for (const auto& block : FindAllInScene<ScoreObstacle>()) {
-            const Vector3 spot = Flat(block->Owner().Position());
-            if (!block->IsAlive() || Length(spot) > kSafeRadius) continue;
-            const float distance = Distance(spot, position);
-            if (distance < best) best = distance, nearest = block;
+        return Nearest<ScoreObstacle>(position, kInfinity,
+                                      [](const ScoreObstacle& block) { return block.IsAlive() && Safe(block); });
+    }
+
+    static bool Safe(const Component& thing) { return Length(Flat(thing.Owner().Position())) <= kSafeRadius; }
+
+    /// The nearest within reach of those that pass the test, on the ground's plane.
+    template <class T, class Test>
+    static Ref<T> Nearest(Vector3 position, float reach, Test passes) {
+        Ref<T> nearest;
+        for (const auto& thing : FindAllInScene<T>()) {
+            const float distance = Distance(Flat(thing->Owner().Position()), position);
+            if (distance < reach && passes(*thing)) reach = distance, nearest = thing;
         }
         return nearest;
     }

@@ -427,7 +427,7 @@ void AddInterface(IOGameManager& match, Leaderboard& board) {
     AddMissileButton(gameplay.Owner());
     ResultsScreen(Panel(ui, UIPanelName::IO_SESSION_END), board);
     auto& death = Panel<UIPanelKilledBy>(ui, UIPanelName::IO_DEAD);
-    death.KilledByTextDisplayer = DeathScreen(death, match, "Your tank was wrecked!").Detail;
+    death.KilledByTextDisplayer = DeathScreen(death, match, "Your tank fell into the sea!").Detail;
     AddAnnouncements(ui);
 }
 
