@@ -60,8 +60,7 @@ class TankPlayer : public AutoPlayer {
         if (const Ref<Tank> rival = NearestRival(position); rival && m_Tank->MissileAvailable()) {
             const Vector3 way = Lead(*rival, position) - position;
             if (Angle(Flat(m_Tank->GunTurretGO->Forward()), way) < kAimedDegrees) {
-                if (m_Hand.IsDown()) m_Hand.Up();
-                co_await m_Hand.Press("missile");
+                co_await Fire();
             } else {
                 co_await Head(way);
             }
@@ -81,6 +80,17 @@ class TankPlayer : public AutoPlayer {
         co_await Head(-position);
     }
 
+    /// Taps the missile button, if nothing covers it.
+    Sequence Fire() {
+        const auto button = FindButton("missile");
+        if (!button) co_return;
+        m_Hand.Up();
+        m_Hand.Down(*button);
+        co_await WaitFrames(1);
+        m_Hand.Up(*button);
+        co_await WaitFrames(1);
+    }
+
     /// Drives that way.
     Sequence Head(Vector3 way) { co_await Point(way); }
 
@@ -95,7 +105,7 @@ class TankPlayer : public AutoPlayer {
     Sequence Point(Vector3 way) {
         if (!m_Hand.IsDown()) {
             m_Hand.Down(kThumbRest);
-            co_await WaitFrames(1);
+            co_await WaitFrames(2);
             m_DragStart = kThumbRest + Vector2(kDragThreshold, 0);
             m_Hand.MoveTo(m_DragStart);
             co_await WaitFrames(1);

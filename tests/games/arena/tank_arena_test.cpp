@@ -156,9 +156,9 @@ TEST_F(TankArena, BulletsNeverHurtATankAndOnlyABiggerOnePushesIt) {
         Play(0.3f);
         return bot.Owner().Position().z - before;
     };
-    EXPECT_NEAR(push(), 0, 0.01f) << "an equal level does not push";
+    EXPECT_NEAR(push(), 0, 0.002f) << "an equal level does not push";
     Human().LevelUp();
-    EXPECT_GT(push(), 0.05f) << "a higher level pushes away from the impact";
+    EXPECT_GT(push(), 0.01f) << "a higher level pushes away from the impact";
     EXPECT_EQ(bot.CurrentHealth, 10);
     EXPECT_TRUE(bot.IsAlive());
 }

@@ -206,7 +206,7 @@ Tank& BuildTank(std::string name, Vector3 position, float heading) {
     body.Mass = 5;
     body.FrozenRotation = kAllAxes;
     auto& tank = root.Add<Tank>();
-    tank.ImpactForceMultiplier = 1.5f;
+    tank.ImpactForceMultiplier = 0.6f;
     tank.ImpactForceMode = ForceMode::VelocityChange;
     tank.LevelUpScale = true;
 
