@@ -128,7 +128,7 @@ AI_Map& AddMap() {
     auto& map = NewObject("Map").Add<AI_Map>();
     auto addNode = [&](Vector3 position) { map.Owner().AddChild("Node").SetLocalPosition(position).Add<AI_MapNode>(); };
     addNode({0, 0, 0});
-    for (const auto& [radius, count, turn] : {std::tuple{12.f, 6, 0.f}, {24.f, 11, 15.f}, {34.f, 12, 5.f}}) {
+    for (const auto& [radius, count, turn] : {std::tuple{12.f, 6, 0.f}, {24.f, 11, 15.f}, {35.f, 12, 5.f}}) {
         for (int i = 0; i < count; ++i) {
             const float angle = turn + 360.f * static_cast<float>(i) / static_cast<float>(count);
             addNode(AroundAxis(kUp, angle) * Vector3(0, 0, radius));

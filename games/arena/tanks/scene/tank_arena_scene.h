@@ -3,7 +3,7 @@
 namespace recess::tanks {
 
 inline constexpr const char* kTankArenaHowToPlay =
-    "Drag to drive and aim: your gun fires by itself. Break blocks, vacuum the gold and fire missiles at rival tanks.";
+    "Drag to drive: your gun fires by itself. Tap the rocket to fire a missile.";
 
 void BuildTankArenaScene();
 
