@@ -17,6 +17,7 @@
 #include "games/arena/tanks/out_of_screen_tracker.h"
 #include "games/arena/tanks/player_brusko.h"
 #include "games/arena/tanks/scene/edge_mark.h"
+#include "games/arena/tanks/scene/steady_size.h"
 #include "games/arena/tanks/tank.h"
 #include "games/arena/tanks/tank_match.h"
 #include "games/arena/tanks/weapons.h"
@@ -234,7 +235,9 @@ Tank& BuildTank(std::string name, Vector3 position, float heading) {
     tank.DeathParticles = Explosion(root.AddChild("Blast").SetLocalPosition(kUp));
     tank.LevelUp_DoneParticles = StarBurst(root.AddChild("LevelUp").SetLocalPosition(kUp * 2.f));
     tank.Missile_FireParticles = Puff(muzzle.AddChild("Smoke"), kSilver);
-    tank.InfoDisplayer3D = AddNameTag(root, {0, 5.2f, 0}, 1.3f);
+    Object& tagHolder = root.AddChild("TagHolder").SetLocalPosition({0, 5.2f, 0});
+    tagHolder.Add<SteadySize>().Size = 1.3f;
+    tank.InfoDisplayer3D = AddNameTag(tagHolder, {}, 1);
     return tank;
 }
 
