@@ -236,6 +236,26 @@ TEST_F(TankArena, ADragAimsTheHumansTankTheWayTheFingerMovesAndAReleaseStopsIt) 
 
     PlayerBrusko::Instance->SetDirection({0, -50});
     EXPECT_NEAR(tank.TargetPosition.z - tank.Owner().Position().z, 50, 0.01f);
+
+    PlayerBrusko::Instance->PlayerTank = nullptr;
+    PlayerBrusko::Instance->SetMovement(true);
+    EXPECT_FALSE(tank.Move);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("No tank to control"));
+}
+
+TEST_F(TankArena, OddTuningStillGivesWholeBlocksAndAReadyButton) {
+    Start();
+    ObstacleManager& obstacles = *ObstacleManager::Instance;
+    obstacles.HealthLevels = {{5, 5}};
+    obstacles.SizeLevels.clear();
+    ScoreObstacle& block = Block(5);
+    Play(0.6f);
+    EXPECT_EQ(block.Owner().LocalScale(), Vector3(1));
+    EXPECT_EQ(block.CurrentHealth, 5);
+
+    Human().MissileFrequency = 0;
+    Play(0.1f);
+    EXPECT_TRUE(FindInScene<FireMissileButton>()->MissileReady());
 }
 
 TEST_F(TankArena, TheMapGivesTheFirstOfTheNearestNodesAndNothingWhenEmpty) {
