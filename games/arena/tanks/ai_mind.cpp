@@ -36,7 +36,8 @@ void AI_Mind::OnFirstFrame() {
 }
 
 void AI_Mind::OnFrame() {
-    ApplyMindState();
+    // A wreck's mind rests: it would only scan for what it can no longer reach.
+    if (ControlledTank->IsAlive()) ApplyMindState();
 }
 
 void AI_Mind::OnGameStart() {
