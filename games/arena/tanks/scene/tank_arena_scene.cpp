@@ -273,6 +273,17 @@ IOPlayer& AddPlayer(Leaderboard& board, std::string name, bool human, Color colo
     return player;
 }
 
+/// A fading line from the human's barrel, as far as the bullets reach, so that a thumb sees where it aims.
+void AddLaserSight(Tank& tank) {
+    constexpr float kReach = 18;
+    auto& sight = tank.GunTurretGO->AddChild("LaserSight").Add<LineRenderer>();
+    sight.InWorldSpace = false;
+    sight.Points = {{0, 0.4f, 3.4f}, {0, 0.4f, 3.4f + kReach}};
+    sight.StartWidth = 0.25f;
+    sight.EndWidth = 0.1f;
+    tank.LaserSight = sight;
+}
+
 Tank& AddHuman(Leaderboard& board) {
     IOPlayer& player = AddPlayer(board, "Human", true, kBlue);
     Tank& tank = BuildTank("PlayerTank", {0, 0, -6}, 0);
@@ -281,6 +292,7 @@ Tank& AddHuman(Leaderboard& board) {
     brusko.SelfIOPlayer = player;
     brusko.PlayerTank = tank;
     tank.TargetPosition = tank.Owner().Position() + kForward * 5.f;
+    AddLaserSight(tank);
     return tank;
 }
 
@@ -325,7 +337,7 @@ void AddArenaSounds(Object& host, Tank& human) {
 
 void AddFeedback() {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
-    auto& text = NewTemplate("Points").Add<Text3D>("", 1.6f);
+    auto& text = NewTemplate("Points").Add<Text3D>("", 1.3f);
     text.FacesCamera = text.AlwaysOnTop = true;
     feedback.RichFeedback = text;
     feedback.ExplosionParticles = Explosion(feedback.Owner().AddChild("Burst"));
