@@ -22,6 +22,7 @@ const SceneRow kRows[] = {
     {.Scene = "hop-ball", .Changes = "^[0-9]+ m$"},
 
     // Arena
+    {.Scene = "tank-arena", .WonBy = "finishing the match in first place", .LostBy = "driving off the edge"},
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
 
     // Idle
