@@ -136,7 +136,7 @@ void Vaski_XPDisplayer::Initialize() {
         Log::Error("Vaski XP MANAGER not found. Can't initialize XP Widget");
         return;
     }
-    if (m_LevelDisplayer) m_LevelDisplayer->Text = LevelPrefix + ToText(manager->CurrentLevel() + 1);
+    if (m_LevelDisplayer) m_LevelDisplayer->Text = LevelPrefix + ToText(SaturatingAdd(manager->CurrentLevel(), 1));
     if (m_Slider) {
         m_Slider->SetRange(0, static_cast<float>(manager->XPNeededToLevelUp()));
         m_Slider->SetValue(static_cast<float>(manager->CurrentXP()));
