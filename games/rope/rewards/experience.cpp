@@ -66,7 +66,7 @@ Tween Vaski_XPManager::CountUp(int from, int to, float seconds) {
     return TweenValue(Owner(), static_cast<float>(from), static_cast<float>(to), seconds)
         .Ease(XPGain_AnimationEase)
         .OnUpdate(this, [this](float value) {
-            const int points = static_cast<int>(value);
+            const int points = TruncateToInt(value);
             if (points == lastT) return;
             lastT = points;
             OnXPGained.Raise(points);
