@@ -20,6 +20,7 @@ protected:
     void Open(std::string_view scene = "hoop-tower") { Launch(scene); }
     void OpenAndPlay() {
         Open();
+        if (FindButton("close")) Press("close");
         Press("play");
         Play(2);
     }

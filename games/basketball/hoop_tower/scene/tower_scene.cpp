@@ -7,6 +7,7 @@
 #include "games/basketball/hoop_tower/hud_manager.h"
 #include "games/basketball/hoop_tower/panels.h"
 #include "games/basketball/hoop_tower/scene/challenge_screens.h"
+#include "games/basketball/hoop_tower/scene/guidance_screens.h"
 #include "games/basketball/hoop_tower/scene/popup_screens.h"
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
@@ -59,11 +60,12 @@ void BuildCourse(Course course) {
                         : course == Course::Target ? kTargetHowToPlay
                                                    : kTowerHowToPlay;
     const Screens screens = AddScreens(ui, name, howTo);
-    AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
-    AddChallenges(ui, screens.Title);
-    AddPrizeWheel(ui, static_cast<HUD_Menu_Brenx&>(screens.Title));
+    auto& title = static_cast<HUD_Menu_Brenx&>(screens.Title);
+    Object& shop = AddProgression({ui, title});
+    Object& daily = AddChallenges(ui, title);
+    Object& wheel = AddPrizeWheel(ui, title);
     AddPopups(ui);
-    NewObject("Tutorials").Add<TutorialManager_Brenx>();
+    AddGuidance(ui, title, {shop, wheel, daily});
 
     AddFeedback(ui);
     AddBalls(game, camera);
