@@ -73,6 +73,7 @@ void BuildCourse(Course course) {
     AddTribunes(game);
     kit::AddSounds(kit::Music::Playful);
     CashCounter(kit::SafeArea(ui), kit::Icon::Star, kit::AtTopRight(180, 100), 260);
+    AddCaptureMode();
     AddDeveloperOverlay();
 }
 
