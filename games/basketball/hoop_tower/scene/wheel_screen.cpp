@@ -93,6 +93,7 @@ Object& AddPrizeWheel(UIController& ui, HUD_Menu_Brenx& title) {
     lottery.CIPreviewParent = ModelStand(preview, AtCenter(60), 140);
     Text(preview, "Tap to carry on", AtBottom(400), 50);
     lottery.PreviewItemPanel = preview;
+    preview.SetActive(false);
 
     return IconButton(title, "wheel", Glyph::Gift, AtBottomRight(110, 820), kPurple, 150)
         .OnClick(menu, [menu] { menu->DisplayLottery(true); })
