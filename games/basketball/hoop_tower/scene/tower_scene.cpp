@@ -55,7 +55,9 @@ void BuildCourse(Course course) {
     AddBonusLevel(levels);
     if (course == Course::Target) AddTarget(levels, false);
     AddCash();
-    const char* name = course == Course::Target ? "HOOP\nTARGET" : "HOOP\nTOWER";
+    const char* name = course == Course::Target    ? "HOOP\nTARGET"
+                       : course == Course::Endless ? "ENDLESS\nTOWER"
+                                                   : "HOOP\nTOWER";
     const char* howTo = course == Course::Endless  ? kEndlessHowToPlay
                         : course == Course::Target ? kTargetHowToPlay
                                                    : kTowerHowToPlay;

@@ -46,7 +46,7 @@ void AddTitle(UIController& ui, std::string name, std::string howToPlay) {
     title.Play.OnClick(play, &HUD_Menu_PlayButton::Action);
     Place(title.Play, AtBottom(420));
     panel.levelText = Text(panel, "LEVEL 1", AtTop(690), 84, kWhite);
-    Label& best = Counter(panel, Icon::Trophy, "0", AtTopLeft(160, 250), 260);
+    Label& best = Counter(panel, Icon::Trophy, "0", AtTop(100), 260);
     panel.highScoreText = best;
 }
 
