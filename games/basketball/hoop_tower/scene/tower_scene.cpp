@@ -13,6 +13,7 @@
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
 #include "games/basketball/hoop_tower/scene/wheel_screen.h"
+#include "games/basketball/hoop_tower/target.h"
 #include "games/basketball/stars_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/sounds/sound_setup.h"
@@ -76,6 +77,8 @@ void BuildCourse(Course course) {
     kit::AddSounds(kit::Music::Playful);
     CashCounter(kit::SafeArea(ui), kit::Icon::Star, kit::AtTopRight(180, 100), 260);
     AddCaptureMode();
+    Object& config = NewObject("ABConfig");
+    config.Add<ABConfigManager>().DefaultConfiguration = config.Add<ABConfig_Brenx>();
     AddDeveloperOverlay();
 }
 
