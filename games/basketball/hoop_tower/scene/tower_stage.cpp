@@ -73,9 +73,12 @@ Shape ColumnRings(int pattern) {
     }
 }
 
+/// From the back of the board into the tower.
 Shape Bracket() {
-    const float length = kReach - kColumnRadius - basketball::kBoardCentre.z;
-    return RoundedBox({0.7f, 0.5f, length + 0.3f}, 0.1f, kWhite).At(0, 0.8f, basketball::kBoardCentre.z + length / 2);
+    constexpr float kIntoTower = 0.2f;
+    const float back = basketball::kBoardCentre.z + basketball::kBoardSize.z / 2;
+    const float length = kReach - kColumnRadius - back + kIntoTower;
+    return RoundedBox({0.7f, 0.5f, length}, 0.1f, kWhite).At(0, 0.8f, back + length / 2);
 }
 
 Shape Halo() {
