@@ -66,10 +66,11 @@ class HoopTowerPlayer : public AutoPlayer {
         }
     }
 
-    /// The bonus level's end counts as a win.
+    /// The bonus level's end counts as a win, and so does the ball that a won level gives in place of its panel.
     Outcome Judge() const override {
         const auto bonus = FindInScene<UIPanel_Popup_BonusLevel_Brenx>();
         if (bonus && bonus->endMenbers && bonus->endMenbers->IsActive()) return Outcome::Won;
+        if (std::ranges::count(ShownPanels(), "POPUP_UNLOCK") > 0) return Outcome::Won;
         return AutoPlayer::Judge();
     }
 

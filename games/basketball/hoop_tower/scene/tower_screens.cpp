@@ -89,6 +89,20 @@ void AddGameOver(UIController& ui) {
     panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
 }
 
+/// The ball that a level has won, which a tap anywhere leaves and the button also puts on.
+void AddUnlockedBall(UIController& ui, HUD_Success_Brenx& success) {
+    auto& panel = Panel(ui, UIPanelName::POPUP_UNLOCK);
+    Image& backdrop = Dim(panel);
+    auto& leave = backdrop.Owner().Add<HUD_POPUPGetSkin>();
+    Object& card = Popup(panel, "NEW BALL!", {820, 820}, kGold);
+    Rays(card, AtCenter(60), 700, kYellow.WithAlpha(0.5f));
+    // The ball is a copy of its shop cell's stand, which brings its own scale.
+    leave.posItem = Group(card, "Ball", AtCenter(80));
+    InkText(card, "You won it by reaching this level!", AtBottom(260), 40, kSlate);
+    PrimaryButton(card, "equip", "USE IT", AtBottom(110)).OnClick(success, &HUD_Success_Brenx::EquipInShop);
+    success.newSKinPOPUP = leave;
+}
+
 void AddSuccess(UIController& ui) {
     auto& panel = Panel<HUD_Success_Brenx>(ui, UIPanelName::LEVEL_SUCCESS);
     Dim(panel);
@@ -105,6 +119,8 @@ void AddSuccess(UIController& ui) {
     Resize(stars, {600, 140});
     auto& reward = stars.Owner().Add<ManageRewardedSuccess>();
     stars.OnClick(reward, &ManageRewardedSuccess::ButtonReward);
+
+    AddUnlockedBall(ui, panel);
 
     Button& bonus = VideoButton(panel, "bonus-level", "BONUS LEVEL", AtBottom(200));
     Resize(bonus, {560, 140});
