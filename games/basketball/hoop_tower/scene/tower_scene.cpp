@@ -3,6 +3,7 @@
 #include "engine/text/text_3d.h"
 #include "framework/debug/debug_tools.h"
 #include "framework/feedback/feedback_manager.h"
+#include "games/basketball/hoop_tower/ball.h"
 #include "games/basketball/hoop_tower/guidance/tutorials.h"
 #include "games/basketball/hoop_tower/hud_manager.h"
 #include "games/basketball/hoop_tower/panels.h"
@@ -25,6 +26,9 @@
 namespace recess::hoop_tower {
 namespace {
 
+using kit::PlaySound;
+using kit::Sound;
+
 enum class Course { Tower, Endless, Target };
 
 void AddFeedback(const UIController& ui) {
@@ -34,6 +38,17 @@ void AddFeedback(const UIController& ui) {
     text.FacesCamera = text.AlwaysOnTop = true;
     feedback.RichFeedback = text;
     feedback.ExplosionParticles = kit::StarBurst(feedback.Owner().AddChild("Burst"));
+}
+
+/// Swishes, clangs and cheers, for what the rules report.
+void AddTowerSounds(GameManager_Brenx& game, SoundManager& sounds) {
+    game.Scored.Add(sounds, [](bool perfect) { PlaySound(perfect ? Sound::Perfect : Sound::Swish); });
+    game.Thrown.Add(sounds, [] { PlaySound(Sound::Whoosh); });
+    game.Ended.Add(sounds, [](bool won) { PlaySound(won ? Sound::Win : Sound::Lose); });
+    BehaviourBall_Brenx::RimStruck.Add(sounds, [] { PlaySound(Sound::Rim); });
+    BehaviourBall_Brenx::BoardStruck.Add(sounds, [] { PlaySound(Sound::Hit); });
+    BehaviourBall_Brenx::Landed.Add(sounds, [] { PlaySound(Sound::Bounce); });
+    BehaviourBall_Brenx::StarTaken.Add(sounds, [] { PlaySound(Sound::Coin); });
 }
 
 void AddCash() {
@@ -74,7 +89,7 @@ void BuildCourse(Course course) {
     AddBalls(game, camera);
     AddGround(levels);
     AddTribunes(game);
-    kit::AddSounds(kit::Music::Playful);
+    AddTowerSounds(game, kit::AddSounds(kit::Music::Playful));
     CashCounter(kit::SafeArea(ui), kit::Icon::Star, kit::AtTopRight(180, 100), 260);
     AddCaptureMode();
     Object& config = NewObject("ABConfig");
