@@ -138,8 +138,8 @@ void AddBonus(UIController& ui) {
     Dim(entry);
     Object& card = Popup(entry, "BONUS LEVEL!", {820, 760}, kGold);
     panel.BANNER_GO = card;
-    Picture(card, Icon::Star, AtTop(300), 260);
-    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(500), {700, 140}, 44);
+    Picture(card, Icon::Star, AtTop(260), 200);
+    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(440), {700, 120}, 42);
     Button& play = VideoButton(card, "play-bonus", "PLAY", AtBottom(140));
     auto& accept = play.Owner().Add<RB_BonusLevel_Popup>();
     accept.popupPanel = panel;
