@@ -165,9 +165,11 @@ Object& AddShop(const ProgressionHost& host) {
         .OnClick(shop, &CustomizationManager::GoRightShop);
     const Ref<HUD_Menu_Brenx> title = host.Title;
     CloseButton(card, AtTopRight(40, 40)).OnClick(title, [title] { title->DisplayShop(false); });
-    return IconButton(host.Title, "shop", Glyph::Cart, AtBottomRight(110, 640), kOrange, 150)
-        .OnClick(title, [title] { title->DisplayShop(true); })
-        .Owner();
+    Button& open = IconButton(host.Title, "shop", Glyph::Cart, AtBottomRight(110, 640), kOrange, 150);
+    open.OnClick(title, [title] { title->DisplayShop(true); });
+    // Shows while the stars reach a ball still to be won.
+    shop.NEW_NotificationGO = Badge(open).Owner();
+    return open.Owner();
 }
 
 }
