@@ -130,7 +130,9 @@ void BehaviourBall_Brenx::StopInatctif() {
 
 void BehaviourBall_Brenx::OnContactEnter(const Contact& contact) {
     VibrationManager::VibrateLight();
+    if (contact.OtherCollider.HasTag("HoopCircle")) RimStruck.Raise();
     if (contact.Other.HasTag("BackHoop")) {
+        BoardStruck.Raise();
         if (const auto board = contact.Other.Find<BehaviourBackHoop_Brenx>()) board->ShakeHoop();
         if (bouncessBack) {
             Object& effect = Copy(bouncessBack->Owner(), contact.Points.front().Position, kNoRotation);
@@ -143,7 +145,10 @@ void BehaviourBall_Brenx::OnContactEnter(const Contact& contact) {
 }
 
 void BehaviourBall_Brenx::OnTriggerEnter(Collider& other) {
-    if (other.HasTag("Ground") && ballThrow) return BallOutOfBounds();
+    if (other.HasTag("Ground") && ballThrow) {
+        Landed.Raise();
+        return BallOutOfBounds();
+    }
     if (other.HasTag("Star")) Collect(other.Owner());
 }
 
@@ -152,6 +157,7 @@ void BehaviourBall_Brenx::Collect(Object& star) {
     // A star that is already shrinking into a ball pays no more.
     if (!behaviour || !behaviour->Disable(Owner().Position())) return;
     Play(behaviour->CollectParticles);
+    StarTaken.Raise();
     if (basketball::StarsManager::Instance) basketball::StarsManager::Instance->AddStar(1);
     Dispatch("starCollected");
     VibrationManager::VibrateMedium();

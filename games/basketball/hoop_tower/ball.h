@@ -19,6 +19,8 @@ class BehaviourBall_Brenx : public Component, public SkinnedBall {
 public:
     /// The ball that a collider belongs to, if it is in the air and not being carried.
     static Ref<BehaviourBall_Brenx> InFlight(const Collider& collider);
+    // Raised when a ball strikes a rim, a backboard or the ground, and when it takes a star.
+    static inline Event<> RimStruck, BoardStruck, Landed, StarTaken;
 
     /// On a child, which takes the look's scale.
     Ref<MeshRenderer> m_MeshRenderer;

@@ -116,6 +116,7 @@ void GameManager_Brenx::ShootPrivate(Vector3 direction, Vector3 torque) {
     currentBallRigd->AddForce(direction, ForceMode::Impulse);
     currentBallRigd->AddTorque(torque, ForceMode::Impulse);
     currentBallRigd = {};
+    Thrown.Raise();
 }
 
 void GameManager_Brenx::RotateBallForward(Vector3 forward) {
@@ -214,7 +215,7 @@ void GameManager_Brenx::SetScore(bool isPerfect, bool /*isFinalHoop*/) {
     hud.SetScoreText(score, score > highScore);
     SetHighScore(score);
     hud.SetEndGameValuesScore(score);
-    Scored.Raise();
+    Scored.Raise(isPerfect);
 }
 
 void GameManager_Brenx::SetHighScore(int newHS) {
@@ -270,6 +271,7 @@ void GameManager_Brenx::GameOver() {
     VibrationManager::VibrateFailure();
     UIController::Instance->ShowPanel(UIPanelName::GAME_OVER);
     HUDManager_Brenx::Instance->SetValueGameOver(score, highScore);
+    Ended.Raise(false);
     const LevelManagerCylindre_Brenx& levels = Levels();
     Analytics().Design("HoopCountAttempt:Fail", levels.LevelHoopCount());
     Analytics().Progression(ProgressionStatus::Fail, {levels.LevelName()}, levels.LevelHoopCount());
@@ -283,6 +285,7 @@ void GameManager_Brenx::ManageEndGameFinalHoop() {
 
 void GameManager_Brenx::DisplayHUD() {
     UIController::Instance->ShowPanel(UIPanelName::LEVEL_SUCCESS);
+    Ended.Raise(true);
 }
 
 void GameManager_Brenx::StoreOutcome(bool won) {

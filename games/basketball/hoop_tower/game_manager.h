@@ -50,8 +50,11 @@ public:
     int tries = 0;
     /// Where the next score text appears.
     Ref<Object> lastScoredBasket;
-    /// Raised after each dunk is scored.
-    Event<> Scored;
+    /// Raised after each dunk is scored, with whether it was perfect.
+    Event<bool> Scored;
+    Event<> Thrown;
+    /// Raised as the result shows, with whether the level was won.
+    Event<bool> Ended;
 
     void StartGame(bool skipAnimation);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/basketball/hoop_tower/hoop.h"
+#include "services/startup/ab_config.h"
 
 namespace recess::hoop_tower {
 
@@ -57,5 +58,8 @@ private:
 
     std::vector<float> spectatorInitPos;
 };
+
+/// The tower's defaults for remotely configured values: none yet, like its base.
+class ABConfig_Brenx final : public ABConfig {};
 
 }

@@ -34,6 +34,17 @@ struct Flick {
 /// To lose, it first scores once, since a miss before the first dunk only brings the ball back.
 class HoopTowerPlayer : public AutoPlayer {
     Sequence Play() override {
+        // What a level unlocks is announced before it starts, and sends the player back to the title, as does the
+        // request for a rating.
+        while (!FindButton("play")) {
+            if (FindButton("close")) {
+                co_await m_Hand.Press("close");
+            } else if (FindButton("later")) {
+                co_await m_Hand.Press("later");
+            } else {
+                break;
+            }
+        }
         co_await LeaveTitle();
         if (const auto bonus = FindInScene<UIPanel_Popup_BonusLevel_Brenx>();
             bonus && bonus->entryMenbers->IsActive()) {
@@ -55,10 +66,11 @@ class HoopTowerPlayer : public AutoPlayer {
         }
     }
 
-    /// The bonus level's end counts as a win.
+    /// The bonus level's end counts as a win, and so does the ball that a won level gives in place of its panel.
     Outcome Judge() const override {
         const auto bonus = FindInScene<UIPanel_Popup_BonusLevel_Brenx>();
         if (bonus && bonus->endMenbers && bonus->endMenbers->IsActive()) return Outcome::Won;
+        if (std::ranges::count(ShownPanels(), "POPUP_UNLOCK") > 0) return Outcome::Won;
         return AutoPlayer::Judge();
     }
 

@@ -20,6 +20,7 @@ protected:
     void Open(std::string_view scene = "hoop-tower") { Launch(scene); }
     void OpenAndPlay() {
         Open();
+        if (FindButton("close")) Press("close");
         Press("play");
         Play(2);
     }
@@ -30,6 +31,7 @@ protected:
 TEST_F(HoopTower, WinsLevelAfterLevelAndTheTowerGrowsWithEachCleanWin) {
     Open();
     int bonusLevels = 0;
+    int wonBalls = 0;
     for (int level = 1; level <= 15;) {
         SCOPED_TRACE(fmt::format("level {}", level));
         ASSERT_EQ(Levels().CurrentLevelIndex, level);
@@ -39,6 +41,10 @@ TEST_F(HoopTower, WinsLevelAfterLevelAndTheTowerGrowsWithEachCleanWin) {
         }
         ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
         Play(1);
+        if (FindButton("equip")) {
+            ++wonBalls;
+            Press("equip");
+        }
         Press("next");
         Play(1);
         bonusLevels += bonus;
@@ -46,6 +52,8 @@ TEST_F(HoopTower, WinsLevelAfterLevelAndTheTowerGrowsWithEachCleanWin) {
     }
     EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 16);
     EXPECT_GT(bonusLevels, 0) << "some levels are followed by the offer of a bonus level";
+    EXPECT_EQ(wonBalls, 4) << "levels 6, 9, 12 and 15 each win a ball";
+    EXPECT_GE(Prefs::GetInt("HT_LevelBalls"), 2) << "the last ball won is worn";
     EXPECT_GT(Prefs::GetInt("Score"), 15 * 6);
     EXPECT_EQ(Prefs::GetInt("Score"), Prefs::GetInt("HighScore"));
 }

@@ -43,7 +43,7 @@ void AddDailyChallenges() {
 }
 
 /// Folds out from the left edge of the title screen; its tab stays in view.
-void AddDailyCard(UIPanel& title) {
+Object& AddDailyCard(UIPanel& title) {
     Object& rail = Group(title, "DailyRail", AtTopLeft(kCardSize.x / 2, 900), kCardSize);
     Object& open = Group(rail, "Open", AtLeft(kCardSize.x / 2 + 20));
     Object& closed = Group(rail, "Closed", AtLeft(-kCardSize.x / 2 + 110));
@@ -57,7 +57,7 @@ void AddDailyCard(UIPanel& title) {
     InkText(card, "DAILY CHALLENGE", AtTopLeft(30, 40), 36, kPurple);
     displayer.ChallengeDescription = Resize(InkText(card, "", AtTopLeft(30, 100), 38), {420, 56});
 
-    Object& progress = Group(card, "InProgress", AtBottomLeft(30, 40), {440, 60});
+    Object& progress = Group(card, "InProgress", AtBottomLeft(250, 40), {440, 60});
     Image& track = Picture(progress, shapes::Pill(), AtLeft(150), {300, 44}, kSilver.WithAlpha(0.6f));
     Image& fill = Stretch(Picture(track, shapes::Pill(), {}, {}, kGold), Vector2(5));
     fill.Fill = FillMode::FromLeft;
@@ -65,15 +65,17 @@ void AddDailyCard(UIPanel& title) {
     displayer.ChallengeProgressText = Resize(InkText(progress, "0/1", AtRight(60), 36), {120, 50});
     displayer.IN_PROGRESS_GO = progress;
 
-    Button& claim = PillButton(card, "claim", IconSprite(Icon::Gift), "CLAIM", AtBottomLeft(30, 30), kGreen, {300, 90});
+    Button& claim =
+        PillButton(card, "claim", IconSprite(Icon::Gift), "CLAIM", AtBottomLeft(180, 30), kGreen, {300, 90});
     claim.OnClick(displayer, &DailyChallengeDisplayer::TryClaimGift);
     displayer.COMPLETED_GO = claim.Owner();
 
-    Object& wait = Group(card, "Claimed", AtBottomLeft(30, 40), {440, 60});
+    Object& wait = Group(card, "Claimed", AtBottomLeft(250, 40), {440, 60});
     Picture(wait, Glyph::Clock, AtLeft(0), 44, kSlate);
     InkText(wait, "Next in", AtLeft(60), 34, kSlate);
     displayer.TimeUntilNextChallengeDisplayer = InkText(wait, "", AtLeft(200), 34, kPurple);
     displayer.CLAIMED_GO = wait;
+    return rail;
 }
 
 void AddLootBox(UIController& ui) {
@@ -101,10 +103,11 @@ void AddLootBox(UIController& ui) {
 
 }
 
-void AddChallenges(UIController& ui, UIPanel& title) {
+Object& AddChallenges(UIController& ui, UIPanel& title) {
     AddDailyChallenges();
-    AddDailyCard(title);
+    Object& card = AddDailyCard(title);
     AddLootBox(ui);
+    return card;
 }
 
 }

@@ -5,6 +5,7 @@
 namespace recess::hoop_tower {
 
 /// The challenge of the day, from the tower's kinds, on a card on the title screen, and the box that it pays in.
-void AddChallenges(UIController& ui, UIPanel& title);
+/// Answers the card.
+Object& AddChallenges(UIController& ui, UIPanel& title);
 
 }

@@ -145,7 +145,7 @@ void AddTabs(CustomizationManager& shop, Object& card) {
          {"Aurora", 0, PatternMaterial(Rainbow), true, {}, TrailTemplate(kTeal), GlitterTemplate(kWhite)}});
 }
 
-void AddShop(const ProgressionHost& host) {
+Object& AddShop(const ProgressionHost& host) {
     auto& panel = Panel(host.Ui, UIPanelName::SHOP);
     Dim(panel);
     Object& card = Popup(panel, "BALL SHOP", {960, 1500}, kTeal);
@@ -165,19 +165,21 @@ void AddShop(const ProgressionHost& host) {
         .OnClick(shop, &CustomizationManager::GoRightShop);
     const Ref<HUD_Menu_Brenx> title = host.Title;
     CloseButton(card, AtTopRight(40, 40)).OnClick(title, [title] { title->DisplayShop(false); });
-    IconButton(host.Title, "shop", Glyph::Cart, AtBottomRight(110, 640), kOrange, 150).OnClick(title, [title] {
-        title->DisplayShop(true);
-    });
+    Button& open = IconButton(host.Title, "shop", Glyph::Cart, AtBottomRight(110, 640), kOrange, 150);
+    open.OnClick(title, [title] { title->DisplayShop(true); });
+    // Shows while the stars reach a ball still to be won.
+    shop.NEW_NotificationGO = Badge(open).Owner();
+    return open.Owner();
 }
 
 }
 
-void AddProgression(const ProgressionHost& host) {
+Object& AddProgression(const ProgressionHost& host) {
     auto& look = NewObject("BallLook").Add<VelkorCustomization>();
     look.BallMaterial = ClassicBallMaterial();
     look.BasketBallMesh = BasketballMesh();
     look.SimpleSphereMesh = PlainSphereMesh();
-    AddShop(host);
+    return AddShop(host);
 }
 
 }

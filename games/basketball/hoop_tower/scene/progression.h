@@ -14,6 +14,7 @@ struct ProgressionHost {
 };
 
 /// Adds what surrounds the game itself: the look of the ball and the shop of skins. It comes after the cash manager.
-void AddProgression(const ProgressionHost& host);
+/// Answers the title's button that opens the shop.
+Object& AddProgression(const ProgressionHost& host);
 
 }

@@ -3,15 +3,18 @@
 #include "engine/text/text_3d.h"
 #include "framework/debug/debug_tools.h"
 #include "framework/feedback/feedback_manager.h"
+#include "games/basketball/hoop_tower/ball.h"
 #include "games/basketball/hoop_tower/guidance/tutorials.h"
 #include "games/basketball/hoop_tower/hud_manager.h"
 #include "games/basketball/hoop_tower/panels.h"
 #include "games/basketball/hoop_tower/scene/challenge_screens.h"
+#include "games/basketball/hoop_tower/scene/guidance_screens.h"
 #include "games/basketball/hoop_tower/scene/popup_screens.h"
 #include "games/basketball/hoop_tower/scene/progression.h"
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 #include "games/basketball/hoop_tower/scene/tower_stage.h"
 #include "games/basketball/hoop_tower/scene/wheel_screen.h"
+#include "games/basketball/hoop_tower/target.h"
 #include "games/basketball/stars_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/sounds/sound_setup.h"
@@ -23,6 +26,9 @@
 namespace recess::hoop_tower {
 namespace {
 
+using kit::PlaySound;
+using kit::Sound;
+
 enum class Course { Tower, Endless, Target };
 
 void AddFeedback(const UIController& ui) {
@@ -32,6 +38,17 @@ void AddFeedback(const UIController& ui) {
     text.FacesCamera = text.AlwaysOnTop = true;
     feedback.RichFeedback = text;
     feedback.ExplosionParticles = kit::StarBurst(feedback.Owner().AddChild("Burst"));
+}
+
+/// Swishes, clangs and cheers, for what the rules report.
+void AddTowerSounds(GameManager_Brenx& game, SoundManager& sounds) {
+    game.Scored.Add(sounds, [](bool perfect) { PlaySound(perfect ? Sound::Perfect : Sound::Swish); });
+    game.Thrown.Add(sounds, [] { PlaySound(Sound::Whoosh); });
+    game.Ended.Add(sounds, [](bool won) { PlaySound(won ? Sound::Win : Sound::Lose); });
+    BehaviourBall_Brenx::RimStruck.Add(sounds, [] { PlaySound(Sound::Rim); });
+    BehaviourBall_Brenx::BoardStruck.Add(sounds, [] { PlaySound(Sound::Hit); });
+    BehaviourBall_Brenx::Landed.Add(sounds, [] { PlaySound(Sound::Bounce); });
+    BehaviourBall_Brenx::StarTaken.Add(sounds, [] { PlaySound(Sound::Coin); });
 }
 
 void AddCash() {
@@ -54,23 +71,29 @@ void BuildCourse(Course course) {
     AddBonusLevel(levels);
     if (course == Course::Target) AddTarget(levels, false);
     AddCash();
-    const char* name = course == Course::Target ? "HOOP\nTARGET" : "HOOP\nTOWER";
+    const char* name = course == Course::Target    ? "HOOP\nTARGET"
+                       : course == Course::Endless ? "ENDLESS\nTOWER"
+                                                   : "HOOP\nTOWER";
     const char* howTo = course == Course::Endless  ? kEndlessHowToPlay
                         : course == Course::Target ? kTargetHowToPlay
                                                    : kTowerHowToPlay;
     const Screens screens = AddScreens(ui, name, howTo);
-    AddProgression({ui, static_cast<HUD_Menu_Brenx&>(screens.Title)});
-    AddChallenges(ui, screens.Title);
-    AddPrizeWheel(ui, static_cast<HUD_Menu_Brenx&>(screens.Title));
+    auto& title = static_cast<HUD_Menu_Brenx&>(screens.Title);
+    Object& shop = AddProgression({ui, title});
+    Object& daily = AddChallenges(ui, title);
+    Object& wheel = AddPrizeWheel(ui, title);
     AddPopups(ui);
-    NewObject("Tutorials").Add<TutorialManager_Brenx>();
+    AddGuidance(ui, title, {shop, wheel, daily});
 
     AddFeedback(ui);
     AddBalls(game, camera);
     AddGround(levels);
     AddTribunes(game);
-    kit::AddSounds(kit::Music::Playful);
+    AddTowerSounds(game, kit::AddSounds(kit::Music::Playful));
     CashCounter(kit::SafeArea(ui), kit::Icon::Star, kit::AtTopRight(180, 100), 260);
+    AddCaptureMode();
+    Object& config = NewObject("ABConfig");
+    config.Add<ABConfigManager>().DefaultConfiguration = config.Add<ABConfig_Brenx>();
     AddDeveloperOverlay();
 }
 

@@ -46,7 +46,7 @@ void AddTitle(UIController& ui, std::string name, std::string howToPlay) {
     title.Play.OnClick(play, &HUD_Menu_PlayButton::Action);
     Place(title.Play, AtBottom(420));
     panel.levelText = Text(panel, "LEVEL 1", AtTop(690), 84, kWhite);
-    Label& best = Counter(panel, Icon::Trophy, "0", AtTopLeft(160, 250), 260);
+    Label& best = Counter(panel, Icon::Trophy, "0", AtTop(100), 260);
     panel.highScoreText = best;
 }
 
@@ -89,6 +89,20 @@ void AddGameOver(UIController& ui) {
     panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
 }
 
+/// The ball that a level has won, which a tap anywhere leaves and the button also puts on.
+void AddUnlockedBall(UIController& ui, HUD_Success_Brenx& success) {
+    auto& panel = Panel(ui, UIPanelName::POPUP_UNLOCK);
+    Image& backdrop = Dim(panel);
+    auto& leave = backdrop.Owner().Add<HUD_POPUPGetSkin>();
+    Object& card = Popup(panel, "NEW BALL!", {820, 820}, kGold);
+    Rays(card, AtCenter(60), 700, kYellow.WithAlpha(0.5f));
+    // The ball is a copy of its shop cell's stand, which brings its own scale.
+    leave.posItem = Group(card, "Ball", AtCenter(80));
+    InkText(card, "You won it by reaching this level!", AtBottom(260), 40, kSlate);
+    PrimaryButton(card, "equip", "USE IT", AtBottom(110)).OnClick(success, &HUD_Success_Brenx::EquipInShop);
+    success.newSKinPOPUP = leave;
+}
+
 void AddSuccess(UIController& ui) {
     auto& panel = Panel<HUD_Success_Brenx>(ui, UIPanelName::LEVEL_SUCCESS);
     Dim(panel);
@@ -106,6 +120,8 @@ void AddSuccess(UIController& ui) {
     auto& reward = stars.Owner().Add<ManageRewardedSuccess>();
     stars.OnClick(reward, &ManageRewardedSuccess::ButtonReward);
 
+    AddUnlockedBall(ui, panel);
+
     Button& bonus = VideoButton(panel, "bonus-level", "BONUS LEVEL", AtBottom(200));
     Resize(bonus, {560, 140});
     auto& offer = bonus.Owner().Add<RewardedLevelBonusSuccess>();
@@ -122,8 +138,8 @@ void AddBonus(UIController& ui) {
     Dim(entry);
     Object& card = Popup(entry, "BONUS LEVEL!", {820, 760}, kGold);
     panel.BANNER_GO = card;
-    Picture(card, Icon::Star, AtTop(300), 260);
-    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(500), {700, 140}, 44);
+    Picture(card, Icon::Star, AtTop(260), 200);
+    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(440), {700, 120}, 42);
     Button& play = VideoButton(card, "play-bonus", "PLAY", AtBottom(140));
     auto& accept = play.Owner().Add<RB_BonusLevel_Popup>();
     accept.popupPanel = panel;

@@ -73,9 +73,12 @@ Shape ColumnRings(int pattern) {
     }
 }
 
+/// From the back of the board into the tower.
 Shape Bracket() {
-    const float length = kReach - kColumnRadius - basketball::kBoardCentre.z;
-    return RoundedBox({0.7f, 0.5f, length + 0.3f}, 0.1f, kWhite).At(0, 0.8f, basketball::kBoardCentre.z + length / 2);
+    constexpr float kIntoTower = 0.2f;
+    const float back = basketball::kBoardCentre.z + basketball::kBoardSize.z / 2;
+    const float length = kReach - kColumnRadius - back + kIntoTower;
+    return RoundedBox({0.7f, 0.5f, length}, 0.1f, kWhite).At(0, 0.8f, back + length / 2);
 }
 
 Shape Halo() {
@@ -375,10 +378,10 @@ void AddTribunes(GameManager_Brenx& game) {
     auto& tribune = NewObject("Tribune").Add<FinalTribune_Brenx>();
     for (const float side : {-1.f, 1.f}) {
         Object& stand = Model(tribune.Owner(), "Stand", Shared(RoundedBox, Vector3(3, 1.2f, 8), 0.2f, kCream),
-                              {side * 8.5f, 0.6f, 8});
+                              {side * 5.6f, 0.6f, 11});
         (void)stand;
         for (int i = 0; i < 6; ++i) {
-            const Vector3 at{side * (7.6f + (i % 2) * 1.1f), 1.2f, 5.f + 1.3f * i};
+            const Vector3 at{side * (4.9f + (i % 2) * 1.1f), 1.2f, 8.f + 1.3f * i};
             Object& fan = Model(tribune.Owner(), "Fan", Shared(Spectator, i + (side > 0 ? 6 : 0)), at);
             fan.SetLocalEuler({0, side > 0 ? -90.f : 90.f, 0}).SetLocalScale(1.2f);
             tribune.spectators.emplace_back(fan);

@@ -46,11 +46,12 @@ Sector& AddSector(Object& wheel, int index, int stars, int rarity) {
 
 }
 
-void AddPrizeWheel(UIController& ui, HUD_Menu_Brenx& title) {
+Object& AddPrizeWheel(UIController& ui, HUD_Menu_Brenx& title) {
     auto& panel = Panel(ui, UIPanelName::LOTTERY);
     Dim(panel);
     Heading(panel, "LUCKY WHEEL", AtTop(260), kPurple);
-    auto& lottery = panel.Owner().Add<LotteryManager>();
+    // Not on the panel, which makes what it holds only when it first shows.
+    auto& lottery = NewObject("PrizeWheel").Add<LotteryManager>();
 
     Object& stand = Group(panel, "Wheel", AtCenter(120), Vector2(kWheelSize + 60));
     Picture(stand, shapes::Circle(), {}, Vector2(kWheelSize + 60), kWhite);
@@ -92,10 +93,11 @@ void AddPrizeWheel(UIController& ui, HUD_Menu_Brenx& title) {
     lottery.CIPreviewParent = ModelStand(preview, AtCenter(60), 140);
     Text(preview, "Tap to carry on", AtBottom(400), 50);
     lottery.PreviewItemPanel = preview;
+    preview.SetActive(false);
 
-    IconButton(title, "wheel", Glyph::Gift, AtBottomRight(110, 820), kPurple, 150).OnClick(menu, [menu] {
-        menu->DisplayLottery(true);
-    });
+    return IconButton(title, "wheel", Glyph::Gift, AtBottomRight(110, 820), kPurple, 150)
+        .OnClick(menu, [menu] { menu->DisplayLottery(true); })
+        .Owner();
 }
 
 }
