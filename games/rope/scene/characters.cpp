@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
 #include "engine/tween/tween.h"
@@ -23,6 +24,10 @@ constexpr float kBodyRadius = 0.3f;
 constexpr float kPopStart = 0.05f, kPopSeconds = 0.3f;
 constexpr float kLabelHeight = 2.15f;
 constexpr float kLabelSize = 0.28f;
+/// A name keeps the size on screen that it has from this far away, wherever the camera stands.
+constexpr float kLabelSeenFrom = 9;
+/// Names in the row stand in steps this much apart, so that long names side by side do not cover each other.
+constexpr float kLabelStagger = 0.4f;
 constexpr float kBubbleHeight = 2.8f;
 constexpr float kBubbleSize = 0.75f;
 constexpr float kKeyHeight = 2.6f;
@@ -68,9 +73,28 @@ Body& AddRootBody(Object& root) {
     return body;
 }
 
-Text3D& AddNameLabel(Object& root, const std::string& name, Color tint) {
-    auto& label = root.AddChild("Name").SetLocalPosition(kUp * kLabelHeight).Add<Text3D>(name, kLabelSize, tint);
+/// Keeps a name as large on screen near the camera as far from it, raised by its step in a staggered row.
+class ReadableLabel : public Component {
+public:
+    int Step = 0;
+
+private:
+    void OnLateFrame() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Vector3 feet = Owner().Parent() ? Owner().Parent()->Position() : Owner().Position();
+        const float scale = std::max(Distance(camera->Owner().Position(), feet), 1.f) / kLabelSeenFrom;
+        Owner().SetLocalScale(scale).SetLocalPosition(kUp * (kLabelHeight + kLabelStagger * scale * Step));
+    }
+};
+
+Text3D& AddNameLabel(Object& root, const std::string& name, Color tint, int step) {
+    Object& holder = root.AddChild("Name").SetLocalPosition(kUp * kLabelHeight);
+    holder.Add<ReadableLabel>().Step = step;
+    auto& label = holder.Add<Text3D>(name, kLabelSize, tint);
     label.FacesCamera = true;
+    // Neither the rope nor the scenery behind may hide a name.
+    label.AlwaysOnTop = true;
     return label;
 }
 
@@ -99,7 +123,7 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     player._renderer = kid.Outfit;
     player._head = kid.HatSocket;
     kit::AddAllHats(kid.HatSocket);
-    player._playerName = AddNameLabel(root, std::string(kDefaultPlayerName), kit::kYellow);
+    player._playerName = AddNameLabel(root, std::string(kDefaultPlayerName), kit::kYellow, 0);
     player._smokeOnJump = effects.JumpPuff;
     player._smokeOnLand = effects.LandingDust;
     player._bloodFX = effects.HitSparks;
@@ -112,7 +136,7 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     return player;
 }
 
-Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look,
+Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look, int labelStep,
                             const Ref<Object>& entrance) {
     Object& root = parent.AddChild(name).SetPosition(position).SetRotation(layout::FacingCamera());
     const kit::Character kid = kit::AddCharacter(root, kit::Bright(look + 2), look + 1);
@@ -125,7 +149,7 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     opponent._animator = kid.Motion;
     kit::AddAllHats(kid.HatSocket);
     opponent._hatRoot = kid.HatSocket;
-    opponent._opponentName = AddNameLabel(root, name, kit::kWhite);
+    opponent._opponentName = AddNameLabel(root, name, kit::kWhite, labelStep);
     root.Add<OpponentIntro>();
     root.Add<PopIn>().Puff = entrance;
 
