@@ -28,6 +28,8 @@ constexpr float kLabelSize = 0.28f;
 constexpr float kLabelSeenFrom = 9;
 /// Names in the row stand in steps this much apart, so that long names side by side do not cover each other.
 constexpr float kLabelStagger = 0.4f;
+/// The least room between a name and the side of the screen, as a share of its width.
+constexpr float kLabelEdge = 0.015f;
 constexpr float kBubbleHeight = 2.8f;
 constexpr float kBubbleSize = 0.75f;
 constexpr float kKeyHeight = 2.6f;
@@ -73,7 +75,8 @@ Body& AddRootBody(Object& root) {
     return body;
 }
 
-/// Keeps a name as large on screen near the camera as far from it, raised by its step in a staggered row.
+/// Keeps a name as large on screen near the camera as far from it, raised by its step in a staggered row, and slides
+/// it in from the edge of the screen when the character stands too near it for the whole name to show.
 class ReadableLabel : public Component {
 public:
     int Step = 0;
@@ -85,6 +88,19 @@ private:
         const Vector3 feet = Owner().Parent() ? Owner().Parent()->Position() : Owner().Position();
         const float scale = std::max(Distance(camera->Owner().Position(), feet), 1.f) / kLabelSeenFrom;
         Owner().SetLocalScale(scale).SetLocalPosition(kUp * (kLabelHeight + kLabelStagger * scale * Step));
+        if (const Ref<Text3D> text = Owner().Find<Text3D>()) KeepOnScreen(*camera, text->Measure().x * scale / 2);
+    }
+
+    void KeepOnScreen(const Camera& camera, float halfWidth) {
+        const Vector3 centre = Owner().Position();
+        const Vector3 right = camera.Owner().Rotation() * kRight;
+        const Vector3 seen = camera.WorldToViewport(centre);
+        const float perUnit = camera.WorldToViewport(centre + right).x - seen.x;
+        if (seen.z <= 0 || perUnit <= 0) return;
+        const float half = halfWidth * perUnit;
+        const float least = kLabelEdge + half, most = 1 - kLabelEdge - half;
+        const float x = least > most ? 0.5f : Clamp(seen.x, least, most);
+        if (x != seen.x) Owner().SetPosition(centre + right * ((x - seen.x) / perUnit));
     }
 };
 
