@@ -135,7 +135,7 @@ constexpr float kMatRadius = 1.6f;
 constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
 constexpr int kLeastOnlookers = 6;
 constexpr float kBalloonReach = 3.2f;
-constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f, kPropScale = 0.7f;
+constexpr float kPropDistance = 5, kPropOverhang = 1.5f, kPropScale = 0.7f;
 /// The camera stands in front of the row, turned a little towards the player at its head, and far enough back that
 /// the whole row fits across the portrait screen, with the rope's holders at its edges.
 constexpr float kHalfWidthOfView = 0.3248f;  // tan(30 degrees) x 9 / 16

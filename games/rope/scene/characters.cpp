@@ -28,6 +28,9 @@ constexpr float kLabelSize = 0.28f;
 constexpr float kLabelSeenFrom = 9;
 /// Names in the row stand in steps this much apart, so that long names side by side do not cover each other.
 constexpr float kLabelStagger = 0.4f;
+constexpr float kShadowSize = 2.2f, kShadowSmallest = 0.55f, kShadowAlpha = 0.75f, kShadowLift = 0.1f;
+/// The height of a jump at which the shadow is at its smallest.
+constexpr float kShadowFade = 1.8f;
 /// The least room between a name and the side of the screen, as a share of its width.
 constexpr float kLabelEdge = 0.015f;
 constexpr float kBubbleHeight = 2.8f;
@@ -104,6 +107,35 @@ private:
     }
 };
 
+/// A soft shadow on the ground under a character, smaller and fainter the higher it jumps, and gone once it falls.
+class GroundShadow : public Component {
+public:
+    Ref<SpriteRenderer> Look;
+
+private:
+    void OnLateFrame() override {
+        const Ref<Object> root = Owner().Parent();
+        if (!root) return;
+        const Ref<Player_Rinza> player = root->Find<Player_Rinza>();
+        const Ref<Opponent_Rinza> opponent = root->Find<Opponent_Rinza>();
+        const bool fallen = (player && player->IsDead()) || (opponent && opponent->IsDead());
+        if (!Look) return;
+        Look->SetEnabled(!fallen);
+        const Vector3 feet = root->Position();
+        const float rise = Clamp(feet.y / kShadowFade, 0.f, 1.f);
+        Owner().SetPosition({feet.x, kShadowLift, feet.z}).SetRotation(FromEuler({90, 0, 0}));
+        Owner().SetLocalScale(Lerp(1.f, kShadowSmallest, rise));
+        Look->Tint = kit::kInk.WithAlpha(Lerp(kShadowAlpha, kShadowAlpha / 2, rise));
+    }
+};
+
+void AddGroundShadow(Object& root) {
+    Object& shadow = root.AddChild("GroundShadow");
+    auto& look = shadow.Add<SpriteRenderer>(kit::shapes::Glow(), kit::kInk.WithAlpha(kShadowAlpha));
+    look.Size = Vector2(kShadowSize);
+    shadow.Add<GroundShadow>().Look = look;
+}
+
 Text3D& AddNameLabel(Object& root, const std::string& name, Color tint, int step) {
     Object& holder = root.AddChild("Name").SetLocalPosition(kUp * kLabelHeight);
     holder.Add<ReadableLabel>().Step = step;
@@ -139,6 +171,7 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     player._renderer = kid.Outfit;
     player._head = kid.HatSocket;
     kit::AddAllHats(kid.HatSocket);
+    AddGroundShadow(root);
     player._playerName = AddNameLabel(root, std::string(kDefaultPlayerName), kit::kYellow, 0);
     player._smokeOnJump = effects.JumpPuff;
     player._smokeOnLand = effects.LandingDust;
@@ -165,6 +198,7 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     opponent._animator = kid.Motion;
     kit::AddAllHats(kid.HatSocket);
     opponent._hatRoot = kid.HatSocket;
+    AddGroundShadow(root);
     opponent._opponentName = AddNameLabel(root, name, kit::kWhite, labelStep);
     root.Add<OpponentIntro>();
     root.Add<PopIn>().Puff = entrance;
