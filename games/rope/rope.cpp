@@ -184,7 +184,9 @@ void KillCollider::Score() {
     auto& manager = Manager();
     if (_player && _player->IsDead()) return;
     if (manager.IsRopeStopped()) return;
-    if (manager.IsLevelWon() && manager.Player() && manager.Player()->IsGrounded()) return;
+    // Once the win has begun the level's diamonds are counted and shown: a pass under a winner still in the air
+    // would pay more than the panel says.
+    if (LevelIsWon()) return;
     if (Time::Now() <= lastTimeScore + _delay || manager.CurrentTime() <= Gate::kPassesCount) return;
     lastTimeScore = Time::Now();
     const bool perfect = manager.Player() && manager.Player()->perfect;

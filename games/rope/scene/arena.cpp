@@ -58,8 +58,16 @@ GameManager_Rinza& AddManagers(RopeMode mode) {
     return manager;
 }
 
+/// Puts a floating caption away when the level ends, so that it does not cross the result panel as that comes in.
+class EndsWithPlay : public Component {
+private:
+    void OnCreated() override { GameManager::OnGameEnded.Add(this, &EndsWithPlay::PutAway); }
+    void PutAway() { Owner().SetActive(false); }
+};
+
 Ref<Object> AddCaption(std::string name, std::string text, Color tint) {
     Object& caption = NewTemplate(std::move(name));
+    caption.Add<EndsWithPlay>();
     auto& label = caption.Add<Text3D>(std::move(text), 0.55f, tint);
     label.FacesCamera = true;
     label.AlwaysOnTop = true;

@@ -135,13 +135,18 @@ constexpr float kMatRadius = 1.6f;
 constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
 constexpr int kLeastOnlookers = 6;
 constexpr float kBalloonReach = 3.2f;
-constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f, kPropScale = 0.7f;
-/// The camera stands on the player's side of the row, off to one side, and looks along it.
-constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
-constexpr float kLeastSweep = 20, kLongestRow = 8 * kSpacing;
-/// How far from the player towards the middle of the row the camera looks.
-constexpr float kLookAlong = 0.75f;
-constexpr float kLookHeight = 0.9f;
+constexpr float kPropDistance = 5, kPropOverhang = 1.5f, kPropScale = 0.7f;
+/// The camera stands in front of the row, turned a little towards the player at its head, and far enough back that
+/// the whole row fits across the portrait screen, with the rope's holders at its edges.
+constexpr float kHalfWidthOfView = 0.3248f;  // tan(30 degrees) x 9 / 16
+constexpr float kFrameMargin = 2.1f, kLeastCameraDistance = 8.5f;
+constexpr float kCameraTurn = 10, kCameraPitch = 21;
+/// The look point stands above the feet by this share of the distance, which puts the feet well below the middle of
+/// the screen, and the names under the count in its middle.
+constexpr float kLookRise = 0.25f;
+
+constexpr int kTwoStepRow = 5;
+constexpr float kFeedbackAhead = 0.6f, kScoreFeedbackDepth = 1.1f, kPerfectFeedbackDepth = 0.35f;
 
 /// Along the row, from its middle: the player is first, the others follow.
 float PlaceInRow(int index, int count) {
@@ -157,24 +162,26 @@ kit::Shape Mat(float length, Color colour) {
             kit::RoundedBox({2.4f, 0.05f, length + 2.6f}, 0.02f, colour).At(0, 0.02f, 0)};
 }
 
-/// The longer the row, the further back and the more along it the camera looks.
-Object& AddCamPlace(Object& core, Vector3 player, Vector3 middle) {
-    const float reach = Distance(player, middle) * 2;
-    const float distance = kCameraDistance + kCameraReachPerUnit * reach;
-    const float sweep = Radians(Lerp(kLeastSweep, kCameraSweep, reach / kLongestRow));
-    const Vector3 towardCamera = -AwayFromCamera() * std::cos(sweep) + RowDirection() * std::sin(sweep);
-    const Vector3 look = Lerp(player, middle, kLookAlong) + kUp * kLookHeight;
-    return core.AddChild("CamPlace")
-        .SetPosition(look + towardCamera * distance + kUp * kCameraHeight)
-        .SetRotation(Facing(-towardCamera * distance - kUp * kCameraHeight));
+/// The player's end of the row comes nearer as the camera turns to it, and the player's name is the widest: the look
+/// leans that way.
+constexpr float kLookTowardPlayer = 0.35f;
+
+/// The camera looks at the middle of a row `span` long, with the player at its forward end.
+Object& AddCamPlace(Object& core, Vector3 middle, float span) {
+    const float distance = std::max(kLeastCameraDistance, (span / 2 + kFrameMargin) / kHalfWidthOfView);
+    const float turn = Radians(kCameraTurn), pitch = Radians(kCameraPitch);
+    const Vector3 towardCamera = -AwayFromCamera() * std::cos(turn) + RowDirection() * std::sin(turn);
+    const Vector3 look = middle + RowDirection() * kLookTowardPlayer + kUp * (kLookRise * distance);
+    const Vector3 place = look + towardCamera * (distance * std::cos(pitch)) + kUp * (distance * std::sin(pitch));
+    return core.AddChild("CamPlace").SetPosition(place).SetRotation(Facing(look - place));
 }
 
 void AddFeedbackPlaces(Object& core, Vector3 player) {
-    // Just over the player's head, the score nearer and lower than the praise.
-    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 1.9f - AwayFromCamera() * 0.6f);
-    core.AddChild("PerfectFeedback")
-        .SetTag("PerfectFeedback")
-        .SetPosition(player + kUp * 2.4f - AwayFromCamera() * 0.3f);
+    // In front of the player's feet, where the screen is clear of names and of the tutorial's captions. The captions
+    // show through the ground and rise a little as they go.
+    const Vector3 front = player - AwayFromCamera() * kFeedbackAhead;
+    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(front + kDown * kScoreFeedbackDepth);
+    core.AddChild("PerfectFeedback").SetTag("PerfectFeedback").SetPosition(front + kDown * kPerfectFeedbackDepth);
 }
 
 /// A crowd watching from behind the row, and balloons tied beyond its ends on every other place.
@@ -226,10 +233,12 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index, const Re
     AddOnlookers(object, middle, span, index);
     AddProps(object, middle, span, design.Prop);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(player).SetRotation(FacingCamera());
-    core.CamPlaceCore = AddCamPlace(object, player, middle);
+    core.CamPlaceCore = AddCamPlace(object, middle, span);
     AddFeedbackPlaces(object, player);
+    // Short names side by side fit in two steps; a long row needs three.
+    const int steps = count > kTwoStepRow ? 3 : 2;
     for (int i = 1; i < count; ++i) {
-        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i, entrance);
+        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i, i % steps, entrance);
     }
     object.SetActive(false);
     return core;
@@ -260,7 +269,7 @@ ThemeIO AddTutorialTheme() {
     rig.Rope._incrementalSpeed = false;
     TakeRope(core, rig);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(kArenaCentre).SetRotation(FacingCamera());
-    core.CamPlaceCore = AddCamPlace(object, kArenaCentre, kArenaCentre);
+    core.CamPlaceCore = AddCamPlace(object, kArenaCentre, kSpan);
     AddFeedbackPlaces(object, kArenaCentre);
     // The pad that the player lands on tells the tutorial which move was made.
     Object& pad = object.AddChild("LandingPad").SetTag("Ground").SetLayer(Layer::Named("Ground"));

@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
 #include "engine/tween/tween.h"
@@ -23,6 +24,15 @@ constexpr float kBodyRadius = 0.3f;
 constexpr float kPopStart = 0.05f, kPopSeconds = 0.3f;
 constexpr float kLabelHeight = 2.15f;
 constexpr float kLabelSize = 0.28f;
+/// A name keeps the size on screen that it has from this far away, wherever the camera stands.
+constexpr float kLabelSeenFrom = 9;
+/// Names in the row stand in steps this much apart, so that long names side by side do not cover each other.
+constexpr float kLabelStagger = 0.4f;
+constexpr float kShadowSize = 2.2f, kShadowSmallest = 0.55f, kShadowAlpha = 0.75f, kShadowLift = 0.1f;
+/// The height of a jump at which the shadow is at its smallest.
+constexpr float kShadowFade = 1.8f;
+/// The least room between a name and the side of the screen, as a share of its width.
+constexpr float kLabelEdge = 0.015f;
 constexpr float kBubbleHeight = 2.8f;
 constexpr float kBubbleSize = 0.75f;
 constexpr float kKeyHeight = 2.6f;
@@ -68,9 +78,71 @@ Body& AddRootBody(Object& root) {
     return body;
 }
 
-Text3D& AddNameLabel(Object& root, const std::string& name, Color tint) {
-    auto& label = root.AddChild("Name").SetLocalPosition(kUp * kLabelHeight).Add<Text3D>(name, kLabelSize, tint);
+/// Keeps a name as large on screen near the camera as far from it, raised by its step in a staggered row, and slides
+/// it in from the edge of the screen when the character stands too near it for the whole name to show.
+class ReadableLabel : public Component {
+public:
+    int Step = 0;
+
+private:
+    void OnLateFrame() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        const Vector3 feet = Owner().Parent() ? Owner().Parent()->Position() : Owner().Position();
+        const float scale = std::max(Distance(camera->Owner().Position(), feet), 1.f) / kLabelSeenFrom;
+        Owner().SetLocalScale(scale).SetLocalPosition(kUp * (kLabelHeight + kLabelStagger * scale * Step));
+        if (const Ref<Text3D> text = Owner().Find<Text3D>()) KeepOnScreen(*camera, text->Measure().x * scale / 2);
+    }
+
+    void KeepOnScreen(const Camera& camera, float halfWidth) {
+        const Vector3 centre = Owner().Position();
+        const Vector3 right = camera.Owner().Rotation() * kRight;
+        const Vector3 seen = camera.WorldToViewport(centre);
+        const float perUnit = camera.WorldToViewport(centre + right).x - seen.x;
+        if (seen.z <= 0 || perUnit <= 0) return;
+        const float half = halfWidth * perUnit;
+        const float least = kLabelEdge + half, most = 1 - kLabelEdge - half;
+        const float x = least > most ? 0.5f : Clamp(seen.x, least, most);
+        if (x != seen.x) Owner().SetPosition(centre + right * ((x - seen.x) / perUnit));
+    }
+};
+
+/// A soft shadow on the ground under a character, smaller and fainter the higher it jumps, and gone once it falls.
+class GroundShadow : public Component {
+public:
+    Ref<SpriteRenderer> Look;
+
+private:
+    void OnLateFrame() override {
+        const Ref<Object> root = Owner().Parent();
+        if (!root) return;
+        const Ref<Player_Rinza> player = root->Find<Player_Rinza>();
+        const Ref<Opponent_Rinza> opponent = root->Find<Opponent_Rinza>();
+        const bool fallen = (player && player->IsDead()) || (opponent && opponent->IsDead());
+        if (!Look) return;
+        Look->SetEnabled(!fallen);
+        const Vector3 feet = root->Position();
+        const float rise = Clamp(feet.y / kShadowFade, 0.f, 1.f);
+        Owner().SetPosition({feet.x, kShadowLift, feet.z}).SetRotation(FromEuler({90, 0, 0}));
+        Owner().SetLocalScale(Lerp(1.f, kShadowSmallest, rise));
+        Look->Tint = kit::kInk.WithAlpha(Lerp(kShadowAlpha, kShadowAlpha / 2, rise));
+    }
+};
+
+void AddGroundShadow(Object& root) {
+    Object& shadow = root.AddChild("GroundShadow");
+    auto& look = shadow.Add<SpriteRenderer>(kit::shapes::Glow(), kit::kInk.WithAlpha(kShadowAlpha));
+    look.Size = Vector2(kShadowSize);
+    shadow.Add<GroundShadow>().Look = look;
+}
+
+Text3D& AddNameLabel(Object& root, const std::string& name, Color tint, int step) {
+    Object& holder = root.AddChild("Name").SetLocalPosition(kUp * kLabelHeight);
+    holder.Add<ReadableLabel>().Step = step;
+    auto& label = holder.Add<Text3D>(name, kLabelSize, tint);
     label.FacesCamera = true;
+    // Neither the rope nor the scenery behind may hide a name.
+    label.AlwaysOnTop = true;
     return label;
 }
 
@@ -99,7 +171,8 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     player._renderer = kid.Outfit;
     player._head = kid.HatSocket;
     kit::AddAllHats(kid.HatSocket);
-    player._playerName = AddNameLabel(root, std::string(kDefaultPlayerName), kit::kYellow);
+    AddGroundShadow(root);
+    player._playerName = AddNameLabel(root, std::string(kDefaultPlayerName), kit::kYellow, 0);
     player._smokeOnJump = effects.JumpPuff;
     player._smokeOnLand = effects.LandingDust;
     player._bloodFX = effects.HitSparks;
@@ -112,7 +185,7 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     return player;
 }
 
-Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look,
+Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look, int labelStep,
                             const Ref<Object>& entrance) {
     Object& root = parent.AddChild(name).SetPosition(position).SetRotation(layout::FacingCamera());
     const kit::Character kid = kit::AddCharacter(root, kit::Bright(look + 2), look + 1);
@@ -125,7 +198,8 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     opponent._animator = kid.Motion;
     kit::AddAllHats(kid.HatSocket);
     opponent._hatRoot = kid.HatSocket;
-    opponent._opponentName = AddNameLabel(root, name, kit::kWhite);
+    AddGroundShadow(root);
+    opponent._opponentName = AddNameLabel(root, name, kit::kWhite, labelStep);
     root.Add<OpponentIntro>();
     root.Add<PopIn>().Puff = entrance;
 

@@ -20,8 +20,9 @@ CharacterEffects AddCharacterEffects();
 Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects);
 
 /// An opponent standing at a place in the row, with a name over its head and the bubble of its moods. `look` picks
-/// its colours; `entrance` is the puff that it comes in with.
-Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look,
+/// its colours; `labelStep` how many steps its name stands above the lowest; `entrance` is the puff that it comes in
+/// with.
+Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look, int labelStep,
                             const Ref<Object>& entrance);
 
 }

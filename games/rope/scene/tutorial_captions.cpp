@@ -4,14 +4,24 @@
 #include "kit/widgets/labels.h"
 
 namespace recess::rope {
+namespace {
+
+/// Above the middle of the screen.
+constexpr float kMoveHeight = 620, kPraiseHeight = 250;
+
+}
 
 void AddTutorialCaptions(const Screens& screens) {
     auto& tutorial = *FindInScene<TutorialLevel_Rinza>();
     Object& layer = kit::Group(screens.Gameplay, "Tutorial");
     tutorial._tutorialCanvas = layer;
-    tutorial._tapToJump = kit::Text(layer, "TAP TO JUMP", kit::AtCenter(380), 110, kit::kYellow);
-    tutorial._holdToSalto = kit::Text(layer, "HOLD TO BACKFLIP", kit::AtCenter(380), 110, kit::kMint);
-    tutorial._wellDone = kit::Text(layer, "WELL DONE !", kit::AtCenter(380), 130, kit::kGold);
+    // The moves to make stand over the player's highest jump; the praise comes with the win's panel, between its
+    // heading and the player, and the floating captions rise in front of the player's feet.
+    tutorial._tapToJump = kit::Text(layer, "TAP TO JUMP", kit::AtCenter(kMoveHeight), 110, kit::kYellow);
+    tutorial._holdToSalto = kit::Text(layer, "HOLD TO BACKFLIP", kit::AtCenter(kMoveHeight), 110, kit::kMint);
+    // The win hides the gameplay panel at once, so the praise stands over every panel.
+    Object& praise = kit::Group(screens.Overlay, "TutorialPraise");
+    tutorial._wellDone = kit::Text(praise, "WELL DONE !", kit::AtCenter(kPraiseHeight), 150, kit::kGold);
     tutorial._holdToSalto->Owner().SetActive(false);
     tutorial._wellDone->Owner().SetActive(false);
     layer.SetActive(false);

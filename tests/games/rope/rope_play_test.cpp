@@ -50,6 +50,14 @@ protected:
         }
         FAIL() << "no way on from the win";
     }
+    /// The diamonds that the level-success panel offers, "+N".
+    static int ShownDiamonds() {
+        const auto& texts = VisibleTexts();
+        const auto offer = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.size() > 1 && text[0] == '+' && text.find_first_not_of("0123456789", 1) == std::string::npos;
+        });
+        return offer == texts.end() ? 0 : std::stoi(offer->substr(1));
+    }
     /// Stands still until the rope catches the player, and accepts the revive that the screens would offer.
     void GetCaughtAndRevive() {
         ASSERT_TRUE(PlayUntil([] { return Player().IsDead(); }, 20));
@@ -92,6 +100,19 @@ TEST_F(RopePlay, APlainLevelAsksForTwoMoreJumpsEachLevelUpToALimitAndIsWonThere)
     ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won);
     EXPECT_EQ(Manager().CurrentScore(), 8);
     EXPECT_EQ(Prefs::GetInt(GameManager_Rinza::kLevelKey), 2);
+}
+
+TEST_F(RopePlay, NoPassCountsAfterAWinSoThePanelShowsWhatIsPaid) {
+    for (auto [scene, level] : {std::pair{"rope", 1}, {"rope", 2}, {"rope", 3}, {"rope-levels", 2}}) {
+        StartAt(scene, level);
+        ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won) << scene << " " << level;
+        const int score = Manager().CurrentScore(), shown = ShownDiamonds();
+        ASSERT_GT(shown, 0) << scene << " " << level;
+        // The winner may still be in the air as the rope swings down to rest; the payout pays the score.
+        Play(2.5f);
+        EXPECT_EQ(Manager().CurrentScore(), score) << scene << " " << level;
+        EXPECT_EQ(ShownDiamonds(), shown) << scene << " " << level;
+    }
 }
 
 TEST_F(RopePlay, TheRulesOpenOneByOneOnTheLevelClock) {
