@@ -7,10 +7,17 @@ namespace recess {
 namespace {
 
 constexpr std::pair<std::string_view, Key> kNames[] = {
-    {"escape", Key::Escape}, {"space", Key::Space},         {"enter", Key::Enter},
-    {"return", Key::Enter},  {"backspace", Key::Backspace}, {"tab", Key::Tab},
-    {"left", Key::Left},     {"right", Key::Right},         {"up", Key::Up},
+    {"escape", Key::Escape},
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"return", Key::Enter},
+    {"backspace", Key::Backspace},
+    {"tab", Key::Tab},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
     {"down", Key::Down},
+    {"f1", Key::F1},
 };
 
 char Lower(char c) {

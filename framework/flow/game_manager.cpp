@@ -38,7 +38,9 @@ void GameManager::StartSession() {
 
 void GameManager::GameOver() {
     if (ChallengeTracker::Instance) ChallengeTracker::Instance->DispatchChallengeEvent("gameOver", 0);
-    if (InGame() && RewardedAdSource::Instance && RewardedAdSource::Instance->isRewardedAdAvailable()) {
+    // Without a revive panel, the offer would leave the player facing nothing.
+    const bool canOffer = UIController::Instance->GetPanelIndex(UIPanelName::ASK_REVIVE) >= 0;
+    if (InGame() && canOffer && RewardedAdSource::Instance && RewardedAdSource::Instance->isRewardedAdAvailable()) {
         UIController::Instance->ShowPanel(UIPanelName::ASK_REVIVE);
         CurrentGameState = GameState::ASK_REVIVE;
         return;

@@ -44,7 +44,7 @@ Vector3 FollowGameObject::OwnPosition() const {
 Vector3 FollowGameObject::Goal() const {
     // A body is drawn between its physics steps; following it anywhere else would make it shiver on screen.
     Vector3 goal = (Follow_Local ? Target->LocalPosition() : Vector3(Target->DrawMatrix()[3])) - offset;
-    if (LimitX) goal.x *= Follow_Local ? LimitXFactor : LimitXFactor * LimitXFactor;
+    if (LimitX) goal.x *= LimitXScale();
     const Vector3 current = OwnPosition();
     return {FollowAxis(current.x, goal.x, X, OneWay_X), FollowAxis(current.y, goal.y, Y, OneWay_Y),
             FollowAxis(current.z, goal.z, Z, OneWay_Z)};

@@ -29,6 +29,10 @@ public:
     void StartFollow();
     void StopFollow() { Follow = false; }
 
+protected:
+    /// What `LimitX` multiplies the goal's x by.
+    virtual float LimitXScale() const { return Follow_Local ? LimitXFactor : LimitXFactor * LimitXFactor; }
+
 private:
     void OnCreated() override;
     void OnLateFrame() override;

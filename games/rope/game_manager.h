@@ -8,6 +8,7 @@
 #include "framework/bodies/ragdoll_controller.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/roles.h"
+#include "services/ads/revive_button.h"
 
 namespace recess::rope {
 
@@ -30,7 +31,7 @@ inline constexpr float kPassesCount = 3;
 
 /// Runs one level of the rope game, from the title screen to the payout that reloads the scene.
 /// It leaves `GameManager::Instance` unset.
-class GameManager_Rinza : public GameManager, public Match, public RagdollDirector {
+class GameManager_Rinza : public GameManager, public Match, public RagdollDirector, public Reviver {
 public:
     static constexpr std::string_view kLevelKey = "CurrentLevelQuorvel";
     static constexpr std::string_view kBestScoreKey = "BestEverScore";
@@ -116,7 +117,7 @@ public:
     void OnPlayerHit();
     void UpdateBestScore();
     /// Replaces the fallen player by a new one.
-    void Revive();
+    void Revive() override;
     /// A game over without the offer of a revive.
     void GameOverInter();
 

@@ -50,7 +50,10 @@ void Dalvo_CoinManager::UpdateCoinNumberText(int coinNumber) {
 }
 
 int Dalvo_CoinManager::HowManySkinsCanIPurchase() const {
-    return UnlockSeller::Instance ? actuelCoinNumber / UnlockSeller::Instance->CurrentUnlockPrice() : 0;
+    if (!UnlockSeller::Instance) return 0;
+    // A price list that a scene left at zero would otherwise divide by it.
+    const int price = UnlockSeller::Instance->CurrentUnlockPrice();
+    return price > 0 ? actuelCoinNumber / price : 0;
 }
 
 void Dalvo_CoinManager::AddCoinEditor() {

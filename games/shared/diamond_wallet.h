@@ -39,7 +39,7 @@ public:
     void UpdateCoinNumberText(int coinNumber);
 
     bool CanAfford(int price) const { return actuelCoinNumber >= price; }
-    /// The random unlocks that the balance pays for at today's price; 0 in a scene without a shop.
+    /// The random unlocks that the balance pays for at today's price; 0 in a scene without a shop or a price.
     int HowManySkinsCanIPurchase() const;
 
     /// For developers.

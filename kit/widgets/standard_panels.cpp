@@ -27,12 +27,7 @@ class Celebration final : public Component {
 };
 
 void AddConfettiBehind(Object& card) {
-    Object& cannons = Group(card.Parent(), "Celebration").SetSiblingIndex(card.SiblingIndex());
-    cannons.Add<Celebration>();
-    for (const float side : {-1.f, 1.f}) {
-        Object& cannon = Group(cannons, "Confetti", AtCenter(0, 460 * side)).SetLocalEuler({0, 0, 10 * side});
-        OverInterface(Confetti(cannon), 190);
-    }
+    ConfettiOnShow(card.Parent()).SetSiblingIndex(card.SiblingIndex());
 }
 
 ResultParts Furnish(UIPanel& panel, Object& card, std::string buttonName, std::string caption, std::string remark) {
@@ -43,6 +38,16 @@ ResultParts Furnish(UIPanel& panel, Object& card, std::string buttonName, std::s
     return {panel, heading, card, detail, proceed};
 }
 
+}
+
+Object& ConfettiOnShow(ObjectArg parent) {
+    Object& cannons = Group(parent, "Celebration");
+    cannons.Add<Celebration>();
+    for (const float side : {-1.f, 1.f}) {
+        Object& cannon = Group(cannons, "Confetti", AtCenter(0, 460 * side)).SetLocalEuler({0, 0, 10 * side});
+        OverInterface(Confetti(cannon), 190);
+    }
+    return cannons;
 }
 
 TitleParts TitleScreen(UIPanel& panel, std::string name, std::string howToPlay) {

@@ -33,6 +33,9 @@ struct ResultParts {
 
 // Each of these furnishes a panel, of any class and name, that it is given.
 
+/// Two confetti cannons at the sides of `parent`, which fire each time it is shown.
+Object& ConfettiOnShow(ObjectArg parent);
+
 /// The game's name (one or two lines), the play button, how to play and the settings menu.
 TitleParts TitleScreen(UIPanel& panel, std::string name, std::string howToPlay);
 ResultParts GameOverScreen(UIPanel& panel, std::string heading = "GAME OVER");

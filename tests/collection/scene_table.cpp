@@ -5,11 +5,16 @@ namespace {
 
 const SceneRow kRows[] = {
     // Rope
+    {.Scene = "rope", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    {.Scene = "rope-levels", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball
     {.Scene = "cut-and-dunk",
      .WonBy = "cutting the last rope when the ball's path leads into the hoop",
      .LostBy = "cutting it when the ball would fly wide"},
+    {.Scene = "tap-dribble", .Changes = "^[0-9]+ m$"},
+    {.Scene = "hop-ball", .Changes = "^[0-9]+ m$"},
 
     // Arena
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},

@@ -53,7 +53,8 @@ void Snake::ListBodyParts() {
     }
 }
 
-SnakeBodyPart& Snake::AddSegment() {
+void Snake::AddSegment() {
+    if (!bodyPartTemplate || !SnakeHead) return;
     Object& last = allBodyPart.empty() ? *SnakeHead : allBodyPart.back()->Owner();
     SnakeBodyPart& part = Copy(*bodyPartTemplate, last.Position(), kNoRotation, body);
     part.Owner().SetActive(true);
@@ -61,7 +62,6 @@ SnakeBodyPart& Snake::AddSegment() {
     allBodyPart.emplace_back(part);
     Tint(part.Owner(), m_Pilot ? m_Pilot->PlayerColor : snakeColor);
     moveSpeed += kSpeedPerSegment;
-    return part;
 }
 
 void Snake::Eat(OrbBehavior& orb) {
@@ -82,6 +82,8 @@ void Snake::LeaveOrbAt(const SnakeBodyPart& segment) const {
     OrbBehavior& orb = Copy(*orbTemplate, segment.Owner().Position(), kNoRotation);
     orb.Owner().SetActive(true);
     orb.orbValue = 1;
+    // Only its look depends on it.
+    if (attractorPlanet) attractorPlanet->AlignToPlanet(orb.Owner());
 }
 
 }

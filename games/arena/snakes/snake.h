@@ -67,12 +67,13 @@ protected:
     /// The list of segments as they stand under `body`.
     void ListBodyParts();
     /// A copy of the template behind the last segment, or behind the head when there is none.
-    SnakeBodyPart& AddSegment();
+    void AddSegment();
     /// Scores an orb and grows by at most one segment; `ShowGain` runs between the two.
     void Eat(OrbBehavior& orb);
     virtual void ShowGain(int /*points*/) {}
     /// An orb worth 1 where the segment was.
     void LeaveOrbAt(const SnakeBodyPart& segment) const;
+
     Ref<IOPlayer_Pelko> m_Pilot;
 };
 

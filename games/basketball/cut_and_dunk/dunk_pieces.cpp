@@ -67,9 +67,9 @@ void PhysicsBasketBall::OnContactEnter(const Contact& contact) {
     if (other.HasTag("Ground")) return;
     if (other.HasTag("Bounce")) {
         Log::Error("BOUNCE");
-        OnImpact.Raise(true);
         if (const auto pad = other.FindInParents<BouncePlatform>())
             r->SetVelocity(Unit(r->Velocity()) * pad->BounceMagnitude);
+        OnImpact.Raise(true);
         return;
     }
     VibrationManager::VibrateLight();

@@ -225,7 +225,7 @@ void LemraManager::ShowSkipPanel(bool shown) {
     CancelTweens(SkipPanelGO);
     if (shown) {
         SkipPanelGO->SetActive(true);
-        if (const auto button = SkipPanelGO->FindInChildren<SkipLevelButton>()) button->EnableButton();
+        if (SkipButton) SkipButton->EnableButton();
     }
     TweenLocalPosition(SkipPanelGO, Axis::X, shown ? 0 : kSkipPanelAway, kSkipPanelSlide).Ease(Ease::OutBack);
 }

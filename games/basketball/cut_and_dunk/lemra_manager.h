@@ -17,6 +17,7 @@ class MeshRenderer;
 namespace recess::basketball {
 
 class Hoop;
+class SkipLevelButton;
 
 /// The root of a level: one puzzle of ball, cables and hoop. A level whose x scale is -1 is played mirrored.
 class LemraLevel : public Component {
@@ -54,8 +55,9 @@ public:
     std::vector<Ref<LemraLevel>> AvailableLevels;
     Ref<Object> CameraHolder;
     Ref<Object> GameOverFeedback;
-    /// Slides in from the right after two losses in a row.
+    /// Slides in from the right after two losses in a row, with its button.
     Ref<Object> SkipPanelGO;
+    Ref<SkipLevelButton> SkipButton;
     /// The skip panel shows from this many losses in a row.
     int TriesBeforeSkip = 2;
 

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/tween/tween.h"
+#include "framework/ui/ui_panel.h"
+#include "services/ads/rewarded_button.h"
+
+namespace recess {
+
+class Label;
+class ParticleSystem;
+class Slider;
+
+}
 
 namespace recess::rope {
 
@@ -47,6 +58,51 @@ private:
     void Collect(int diamonds);
 
     int lastT = -1;
+};
+
+/// The experience bar and its level caption. It hides itself when the game plays without experience.
+class Vaski_XPDisplayer : public Component {
+public:
+    static inline Ref<Vaski_XPDisplayer> Instance;
+
+    Ref<Slider> m_Slider;
+    Ref<Label> m_LevelDisplayer;
+    std::string LevelPrefix = "LEVEL ";
+    /// Optional.
+    Ref<ParticleSystem> LevelUpParticles, GainXPParticles;
+
+    bool CanXp() const { return _canXp; }
+    /// Grows or shrinks the bar, at once or in a quarter of a second.
+    void SetDisplayState(bool displayed, bool instantly);
+
+private:
+    void OnCreated() override { Instance = this; }
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+    void Initialize();
+    void OnXPGained(int points);
+    void OnXPLevelUp(int level);
+
+    bool _canXp = false;
+};
+
+/// True in a scene whose game manager counts experience.
+bool IsXPEnabled();
+
+/// Brings the experience bar in and out with its panel.
+class Vaski_PanelAnimation_ShowXPDisplayer : public UIPanelAnimation {
+public:
+    bool ShowInstantly = false, HideInstantly = false;
+
+    void ShowAnimation(float animDuration) override;
+    void HideAnimation(float animDuration) override;
+};
+
+/// Triples the diamonds of a level-up for a video.
+class RB_TripleRewardXPLevelUP_Rinza : public RewardedButton {
+public:
+    void CollectReward() override;
 };
 
 }

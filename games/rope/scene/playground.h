@@ -6,6 +6,7 @@
 #include "games/rope/game_manager.h"
 #include "games/rope/hud.h"
 #include "games/rope/player.h"
+#include "kit/widgets/placement.h"
 
 namespace recess::rope {
 
@@ -23,13 +24,35 @@ struct Stage {
     Object& TitleStand;
 };
 
-/// The interface of a rope scene: what `BuildScreens` makes.
+/// The interface of a rope scene: what `BuildScreens` makes. The slots are empty groups, placed and sized, for the
+/// shop and the rewards to put their parts in.
 struct Screens {
     UIController& Ui;
     UIHandler_Rinza& Hud;
     UIPanel& Title;
     UIPanel& Gameplay;
     UIPanel& Success;
+    UIPanel& GameOver;
+    UIPanel& Revive;
+    /// Shown over every panel: the place for the diamond counter, at `WalletSpot`, where the payout's diamonds land.
+    Object& Overlay;
+    kit::Spot WalletSpot;
+    /// The title's shop button, 170 by 170, at the right. `Hud._shopNotifs`, a badge at its corner, lies above it;
+    /// so does `Hud._fingerStartScreen`, a hidden finger pointing at it.
+    Object& TitleShopSlot;
+    /// A free-diamond offer above the shop button, 300 by 140. It is `Hud._freeCoinSartMenu`.
+    Object& TitleFreeDiamondSlot;
+    /// The road to the treasure room, 900 by 150, above the play button.
+    Object& TitleRoadSlot;
+    /// The experience bar, 700 by 120, under the settings and the counter.
+    Object& TitleExperienceSlot;
+    /// The treasure keys during play, 300 by 100, at the top left.
+    Object& GameplayKeySlot;
+    /// The video that opens the treasure room with more keys, 460 by 170, beside collect. It is
+    /// `Hud._rewardedButtonChestRoom`, and the no-thanks button under it turns it down.
+    Object& SuccessChestRoomSlot;
+    /// A shop button on the success panel, 170 by 170, at the right under the counter.
+    Object& SuccessShopSlot;
 };
 
 /// The parts of a rope scene that the shop and the rewards are wired to.

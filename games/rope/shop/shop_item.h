@@ -56,6 +56,8 @@ protected:
     void OnFirstFrame() override { Init(); }
 
     virtual bool IsEquipped() const = 0;
+    /// Whether the kind can tell, yet, which of its items is equipped.
+    virtual bool HasEquippedTest() const { return true; }
 
 private:
     void StoreUnlock() const;
@@ -83,6 +85,9 @@ public:
 private:
     void OnCreated() override;
     bool IsEquipped() const override;
+    bool HasEquippedTest() const override;
+    /// Puts this hat on the shop's character and on the title screen's.
+    void WearEverywhere() const;
 };
 
 /// A victory dance.
@@ -99,6 +104,7 @@ public:
 private:
     void OnEnabled() override { Init(); }
     bool IsEquipped() const override;
+    bool HasEquippedTest() const override;
 };
 
 /// A colour for the outfit.

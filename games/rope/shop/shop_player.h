@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -46,6 +48,34 @@ private:
     Ref<Object> currentHat;
     std::string currentAnim;
 };
+
+/// Steps the player's colour through seven plain ones, and remembers the choice by number and by name.
+class Rinza_ColorHandler : public Component {
+public:
+    static constexpr std::string_view kColorIndexKey = "ColorIndex";
+    static constexpr std::string_view kPlayerColorKey = "PlayerColor";
+    static constexpr int kColorCount = 7;
+    static constexpr std::array<std::string_view, kColorCount> kColorNames{"Red",  "Yellow", "Blue", "Green",
+                                                                           "Grey", "Cyan",   "Black"};
+
+    /// In the order of `kColorNames`.
+    std::array<Color, kColorCount> _availableColors{Color{1, 0, 0, 1},          Color{1, 0.9215686f, 0.0156863f, 1},
+                                                    Color{0, 0, 1, 1},          Color{0, 1, 0, 1},
+                                                    Color{0.5f, 0.5f, 0.5f, 1}, Color{0, 1, 1, 1},
+                                                    Color{0, 0, 0, 1}};
+
+    void NextColor();
+    void PreviousColor();
+
+private:
+    void OnFirstFrame() override;
+
+    void Choose(int index);
+    static void Apply(Color color);
+};
+
+/// The game manager's doubles: the shop stage's first, then the title screen's. Empty without a manager.
+const std::vector<Ref<ShopPlayer>>& ShopPlayers();
 
 /// Gives the player's character and all its doubles one colour.
 void ColorEveryCharacter(Color color);

@@ -7,6 +7,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/spline/spline.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/shared/cables/basket_ball_passive.h"
 
 namespace recess {
 namespace {
@@ -16,6 +17,9 @@ constexpr float kStubDrag = 2;
 constexpr float kSparkSpacing = 0.25f;
 constexpr int kSparksPerPlace = 5;
 constexpr int kOutlinePieces = 8;
+/// How far a slack rope's middle hangs for each unit of rope to spare.
+constexpr float kSagPerSlack = 0.9f;
+constexpr float kLongestSag = 3;
 
 }
 
@@ -34,6 +38,7 @@ void CableJoint::InitCable() {
     HeldEnd().SetParent(held).SetLocalPosition(Vector3(0));
 
     Joint->Length = AutoCableLength ? Distance(Owner().Position(), held.Position()) : CableLengthOverride;
+    if (const auto ball = held.Find<BasketBallPassive>()) ball->Connect(*this);
 }
 
 void CableJoint::Cut(Vector3 cutPosition) {
@@ -48,7 +53,9 @@ void CableJoint::Cut(Vector3 cutPosition) {
     looseEnd.Drag = kStubDrag;
     looseEnd.SetVelocity(Joint->ConnectedBody->Velocity());
     Joint->Length = kStubShare * Distance(Owner().Position(), cutPosition);
+    const Ref<Body> released = Joint->ConnectedBody;
     Joint->ConnectedBody = looseEnd;
+    if (const auto ball = released->Owner().Find<BasketBallPassive>()) ball->Disconnect(*this);
 }
 
 void CableJoint::PlayParticlesAlongCurve(float startDistance) {
@@ -62,6 +69,16 @@ void CableJoint::PlayParticlesAlongCurve(float startDistance) {
 
 void CableJoint::OnFrame() {
     if (Input::KeyPressed(Key::Space)) PlayParticlesAlongCurve(0);
+}
+
+void CableJoint::OnLateFrame() {
+    if (!curveMeasure || !Joint->ConnectedBody) return;
+    SplinePoint &anchor = CurveToDraw->Points.front(), &end = CurveToDraw->Points.back();
+    const Vector3 start = anchor.Follows->Position(), finish = end.Follows->Position();
+    const float slack = Joint->Length - Distance(start, finish);
+    const Vector3 sag = kDown * std::min(kSagPerSlack * std::max(slack, 0.f), kLongestSag);
+    anchor.HandleOut = anchor.Follows->DirectionToLocal(Unit(finish - start) + sag);
+    end.HandleIn = end.Follows->DirectionToLocal(sag);
 }
 
 Object& CableJoint::HeldEnd() const {

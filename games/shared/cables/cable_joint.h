@@ -40,6 +40,8 @@ public:
 private:
     void OnFirstFrame() override { InitCable(); }
     void OnFrame() override;
+    /// A rope with length to spare sags under its own weight.
+    void OnLateFrame() override;
 
     Object& HeldEnd() const;
 

@@ -11,7 +11,8 @@ namespace {
 constexpr float kThumbReach = 160;
 /// Bot parts nearer than this, and roughly ahead, are to be steered round.
 constexpr float kDanger = 9;
-constexpr float kLookAhead = 0.2f;
+/// With it an orb straight behind is worth half as much as one straight ahead, as the snake must turn round.
+constexpr float kTurnRound = 2;
 
 /// Holds a thumb down and leans it toward the orb that is best worth having, away from bots ahead. To lose, it
 /// leans toward the nearest bot instead.
@@ -52,9 +53,8 @@ class SnakePlayer : public AutoPlayer {
         for (const auto& orb : FindAllInScene<OrbBehavior>()) {
             const Vector3 to = orb->Owner().Position() - here;
             const float distance = Length(to);
-            // Turning takes room: an orb close beside the head is out of reach.
             const float facing = Dot(Unit(Flat(to, up)), ahead);
-            const float worth = static_cast<float>(orb->orbValue) * (1 + kLookAhead + facing) / (1 + distance);
+            const float worth = static_cast<float>(orb->orbValue) * (1 + kTurnRound + facing) / (1 + distance);
             if (worth > bestWorth) {
                 bestWorth = worth;
                 best = Flat(to, up);

@@ -36,6 +36,27 @@ struct Obstacle {
     Vector3 HalfSize;
     /// The speed that a pad sends the ball off with, or 0 for a plain wall.
     float PadSpeed = 0;
+    /// The piece that carries it to and fro, if any.
+    const struct MoverTrack* Track = nullptr;
+};
+
+/// A body that swings on a chain, as a pendulum.
+struct Swinger {
+    Vector2 Anchor;
+    float Reach;
+    float Radius;
+    Vector2 Position;
+    Vector2 Velocity;
+
+    void Advance(Vector2 gravity, float step) {
+        Velocity += gravity * step;
+        Position += Velocity * step;
+        const Vector2 out = Position - Anchor;
+        if (Length(out) <= Reach) return;
+        const Vector2 radial = Unit(out);
+        Position = Anchor + radial * Reach;
+        Velocity -= radial * std::max(0.f, Dot(Velocity, radial));
+    }
 };
 
 /// Where a moving piece will be: its tween starts from where it was first seen, when it was first seen moving.
@@ -161,6 +182,7 @@ class CutPlayer : public AutoPlayer {
     static Vector2 Pixel(Vector2 world) { return Vector2(Camera::Main()->WorldToScreen({world, 0})); }
 
     Sequence Swipe(Vector2 from, Vector2 to) {
+        co_await m_Hand.Hesitate();
         m_Hand.Down(Pixel(from));
         co_await WaitFrames(1);
         m_Hand.MoveTo(Pixel(to));
@@ -224,15 +246,45 @@ class CutPlayer : public AutoPlayer {
 
     // Foreseeing the ball's path.
 
+    const MoverTrack* TrackOf(const Object& piece) const {
+        for (const MoverTrack& track : m_Tracks) {
+            if (track.Mover && piece.IsWithin(track.Mover->Owner())) return &track;
+        }
+        return nullptr;
+    }
+
     std::vector<Obstacle> Obstacles(const Object& ball) const {
         std::vector<Obstacle> obstacles;
         for (const auto& box : m_Level->FindAllInChildren<BoxCollider>()) {
             if (box->IsTrigger() || &box->Owner() == &ball) continue;
             const auto pad = box->Owner().FindInParents<BouncePlatform>();
             const Matrix world = box->Owner().WorldMatrix();
-            obstacles.push_back({glm::inverse(world), world, box->Size() / 2.f, pad ? pad->BounceMagnitude : 0.f});
+            obstacles.push_back({glm::inverse(world), world, box->Size() / 2.f, pad ? pad->BounceMagnitude : 0.f,
+                                 TrackOf(box->Owner())});
         }
         return obstacles;
+    }
+
+    std::vector<Swinger> Swingers(const Body& ball) const {
+        std::vector<Swinger> swingers;
+        for (const auto& cable : m_Level->FindAllInChildren<CableJoint>()) {
+            const Ref<Body> held = cable->Joint ? cable->Joint->ConnectedBody : Ref<Body>();
+            if (!held || held.Get() == &ball) continue;
+            const auto sphere = held->Owner().Find<SphereCollider>();
+            if (!sphere) continue;
+            swingers.push_back({Flat(cable->Owner().Position()), cable->Joint->Length, sphere->Radius(),
+                                Flat(held->Owner().Position()), Flat(held->Velocity())});
+        }
+        return swingers;
+    }
+
+    /// Where a carried obstacle will have gone, `ahead` seconds from now.
+    Vector2 Shift(const Obstacle& obstacle, double now, float ahead) const {
+        if (!obstacle.Track) return Vector2(0);
+        const Object& piece = obstacle.Track->Mover->Owner();
+        const Ref<Object> parent = piece.Parent();
+        const Vector3 then = parent->PointToWorld(obstacle.Track->LocalAt(now + ahead));
+        return Flat(then - piece.Position());
     }
 
     Vector3 HoopAt(const Hoop& hoop, double moment) const {
@@ -242,21 +294,23 @@ class CutPlayer : public AutoPlayer {
         return hoop.Owner().Position();
     }
 
-    static void Strike(const Obstacle& obstacle, Vector2& p, Vector2& v) {
-        const Vector3 local = obstacle.ToLocal * Vector4(p, 0, 1);
+    /// Answers whether the ball struck it.
+    static bool Strike(const Obstacle& obstacle, Vector2 shift, Vector2& p, Vector2& v) {
+        const Vector3 local = obstacle.ToLocal * Vector4(p - shift, 0, 1);
         const Vector3 nearest = glm::clamp(local, -obstacle.HalfSize, obstacle.HalfSize);
-        const Vector2 world = Flat(obstacle.ToWorld * Vector4(nearest, 1));
+        const Vector2 world = Flat(obstacle.ToWorld * Vector4(nearest, 1)) + shift;
         const Vector2 away = p - world;
-        if (Length(away) >= kBallRadius || Length(away) == 0) return;
+        if (Length(away) >= kBallRadius || Length(away) == 0) return false;
         const Vector2 normal = Unit(away);
         p = world + normal * kBallRadius;
-        if (Dot(v, normal) >= 0) return;
+        if (Dot(v, normal) >= 0) return true;
         if (obstacle.PadSpeed > 0) {
             v = Unit(v - 2 * Dot(v, normal) * normal) * obstacle.PadSpeed;
         } else {
             constexpr float kWallBounce = 0.5f;
             v -= (1 + kWallBounce) * Dot(v, normal) * normal;
         }
+        return true;
     }
 
     /// How far from the hoop's middle the ball, let go in a moment, passes the rim's height on its way down.
@@ -270,12 +324,21 @@ class CutPlayer : public AutoPlayer {
         Vector2 v = Flat(body.Velocity());
         Vector2 p = Flat(body.Owner().Position()) + v * kReaction;
         const std::vector<Obstacle> obstacles = Obstacles(body.Owner());
+        std::vector<Swinger> swingers = Swingers(body);
         const double now = Time::PreciseNow() + kReaction;
         for (float t = 0; t < kLookAhead; t += kStep) {
             const Vector2 before = p;
             v += gravity * kStep;
             p += v * kStep;
-            for (const Obstacle& obstacle : obstacles) Strike(obstacle, p, v);
+            // A bounce off something that moves is too uncertain to count on.
+            for (const Obstacle& obstacle : obstacles) {
+                if (Strike(obstacle, Shift(obstacle, now, t), p, v) && obstacle.Track) return kInfinity;
+            }
+            for (Swinger& swinger : swingers) {
+                swinger.Advance(gravity, kStep);
+                constexpr float kClearance = 0.35f;
+                if (Distance(swinger.Position, p) < swinger.Radius + kBallRadius + kClearance) return kInfinity;
+            }
             const Vector2 rim = intro ? Flat(startHoop->Owner().Parent()->Position()) : Flat(HoopAt(*hoop, now + t));
             const float line = rim.y;
             if (before.y >= line && p.y < line) return std::abs(p.x - rim.x);

@@ -33,8 +33,9 @@ protected:
     static int OrbsOnThePlanet() { return Count(FindAllInScene<OrbBehavior>()); }
 
     /// An orb of that value where a snake's head is, to be eaten at the next physics step.
-    static OrbBehavior& OrbAt(const Snake& snake, int value) {
-        OrbBehavior& orb = Copy(*OrbSpawner::Instance->allOrbTemplates.front(), snake.SnakeHead->Position(), {});
+    static OrbBehavior& OrbAt(const Snake& snake, int value) { return OrbAt(snake.SnakeHead->Position(), value); }
+    static OrbBehavior& OrbAt(Vector3 position, int value) {
+        OrbBehavior& orb = Copy(*OrbSpawner::Instance->allOrbTemplates.front(), position, {});
         orb.orbValue = value;
         return orb;
     }

@@ -6,6 +6,7 @@ namespace recess::snakes {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 TEST_F(SnakeArena, TheHumanGoesUpALevelOnlyByRankingFirstWhenTheClockRunsOut) {
     for (const bool first : {true, false}) {
@@ -19,6 +20,16 @@ TEST_F(SnakeArena, TheHumanGoesUpALevelOnlyByRankingFirstWhenTheClockRunsOut) {
         EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel", 1), first ? 2 : 1) << "first: " << first;
         EXPECT_EQ(Count(EventNames("haptic")) > 0 && EventNames("haptic").back() == "success", first);
     }
+}
+
+TEST_F(SnakeArena, TheLastSnakeAliveEndsTheMatchButOnlyTheBestScoreWins) {
+    StartMatch();
+    for (const auto& bot : Bots()) bot->Die();
+    Play(0.5f);
+    EXPECT_THAT(ShownPanels(), Contains("IO_SESSION_END"));
+    EXPECT_EQ(GameManager_Pelko::Instance->CurrentGameState, IOGameState::TIME_UP);
+    EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel", 1), 1) << "the dead bots still outscore the human";
+    EXPECT_THAT(VisibleTexts(), Not(Contains("YOU WIN!")));
 }
 
 TEST_F(SnakeArena, TheStoredLevelPicksThePlanetThemeRoundTheList) {

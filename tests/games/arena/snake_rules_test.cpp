@@ -109,6 +109,26 @@ TEST_F(SnakeArena, TheHumanWhoTouchesABotLeavesItsSegmentsAsOrbsAndLosesTwoSecon
     EXPECT_THAT(EventNames("haptic"), Contains("failure"));
 }
 
+TEST_F(SnakeArena, ABotHuntsTheOrbsItSensesOneAtATimeAndGivesUpOnOneAfterTwoSeconds) {
+    StartMatch();
+    EnemySnake& bot = *Bots().front();
+    NearDetectionController& zone = *bot.detection;
+    // Out of everyone's reach.
+    const Vector3 aside = bot.Owner().Position() + 12.f * bot.Owner().Right();
+    OrbBehavior& first = OrbAt(aside, 1);
+    OrbBehavior& second = OrbAt(aside, 1);
+    zone.targetList = {first, second};
+    zone.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(bot.victim.Get(), &first.Owner());
+    bot.DodgePlayer(Human().SnakeHead);
+    EXPECT_FALSE(bot.dodging) << "a hunt comes first";
+
+    Play(2.1f);
+    EXPECT_EQ(bot.victim.Get(), &second.Owner()) << "it forgot the first";
+    EXPECT_EQ(Count(zone.targetList), 1);
+}
+
 TEST_F(SnakeArena, AFleeingBotWhosePursuerIsGoneFleesOnUntilItsTimeIsUp) {
     StartMatch();
     EnemySnake& bot = *Bots().front();

@@ -48,8 +48,10 @@ TEST_F(Cables, ACutFreesTheBallAndLeavesAShorterStubAndSparks) {
     CableJoint& cable = Hang({0, 4, 0});
     Play(1);
     EXPECT_THAT(m_Ball->Owner().Position(), IsNear(Vector3(0), 0.05f));
+    EXPECT_THAT(BasketBallPassive::Instance->ConnectedCables, ElementsAre(Ref(cable)));
 
     for (int i = 0; i < 2; ++i) CableCutter::Instance->TryCutAll({-1, 2.9f, 7}, {1, 2.9f, -3});
+    EXPECT_THAT(BasketBallPassive::Instance->ConnectedCables, testing::IsEmpty());
     EXPECT_NEAR(cable.Joint->Length, 0.88f, 0.01f);
     EXPECT_EQ(cable.cutParticles->ParticleCount(), 60);
     EXPECT_THAT(EventNames("haptic"), testing::SizeIs(1));

@@ -45,5 +45,27 @@ TEST_F(Joystick, AppearsUnderTheFingerAndSteersThePlayerByTheTurnedDrag) {
     EXPECT_FALSE(FindByName("Joystick"));
 }
 
+TEST_F(Joystick, InTwoStepsMovesOnlyWhileTheDragIsLongerThanItsRatio) {
+    Launch([] {
+        NewObject("Camera").Add<Camera>();
+        NewObject("Player").Add<Steered>();
+        auto& zone = kit::TouchSurface(kit::Interface()).Add<JoystickController>();
+        zone.TWO_STEP_JOYSTICK = true;
+        zone.MaxPixelAmplitude = {200, 200};
+    });
+    const auto player = FindInScene<Steered>();
+    m_Hand.Down({300, 500});
+    Frames(2);
+    EXPECT_FALSE(player->Moving);
+    // Half of a full drag is about 141 pixels.
+    for (const auto& [x, moving] : {std::pair{400.f, false}, {500.f, true}, {420.f, false}}) {
+        Perform(m_Hand.Slide({x, 500}, 5 * Time::kFrame));
+        EXPECT_EQ(player->Moving, moving) << x;
+    }
+    m_Hand.Up();
+    Frames(2);
+    EXPECT_FALSE(player->Moving);
+}
+
 }
 }

@@ -33,8 +33,8 @@ void AddBestRows(UIPanel& gameplay, IOLeaderboard_Pelko& board) {
 }
 
 void AddCounts(UIPanel& gameplay, IOLeaderboard_Pelko& board) {
-    board.playerStillAlive = Counter(gameplay, Icon::Heart, "0", AtTopLeft(150, 210), 240);
-    board.playerKills = Counter(gameplay, Icon::Skull, "0", AtTopLeft(150, 300), 240);
+    board.playerStillAlive = Counter(gameplay, Icon::Heart, "0", AtTopLeft(140, 200), 220);
+    board.playerKills = Counter(gameplay, Icon::Skull, "0", AtTopLeft(390, 200), 220);
 }
 
 }

@@ -27,6 +27,9 @@ using namespace kit;
 constexpr float kPlanetWidth = 100;
 constexpr int kBots = 5;
 constexpr int kOrbs = 90;
+/// A head starts at this scale, and its collider is this wide at a scale of 1.
+constexpr float kHeadSize = 2;
+constexpr float kHeadRadius = 0.7f;
 /// How far a bot notices orbs and the human's snake.
 constexpr float kSenseRadius = 9;
 
@@ -67,6 +70,37 @@ class SunOverShoulder final : public Component {
     }
 };
 
+/// Crunches as the human's snake eats, booms for each bot it gets, and groans when it dies.
+class SnakeSounds final : public Component {
+public:
+    Ref<PlayerSnake> Snake;
+
+private:
+    void OnFrame() override {
+        const int eaten = Snake->totalOrbEat + Snake->currentOrbEat, kills = Snake->GetNbKills();
+        if (eaten > m_Eaten) PlaySound(Sound::Eat);
+        if (kills > m_Kills) PlaySound(Sound::Explosion);
+        if (Snake->isDead && !m_Dead) PlaySound(Sound::Lose);
+        m_Eaten = eaten;
+        m_Kills = kills;
+        m_Dead = Snake->isDead;
+    }
+
+    int m_Eaten = 0;
+    int m_Kills = 0;
+    bool m_Dead = false;
+};
+
+/// Pops an orb's look in and keeps it turning.
+class Twinkle final : public Component {
+    void OnFirstFrame() override {
+        constexpr float kPopSeconds = 0.35f, kTurnSeconds = 3;
+        Owner().SetLocalScale(0);
+        TweenScale(Owner(), Vector3(1), kPopSeconds).Ease(Ease::OutBack);
+        TweenAroundLocal(Owner(), kUp, 360, kTurnSeconds).Repeat();
+    }
+};
+
 PlanetScript& AddPlanet(const Layers& layers) {
     Object& planet = NewObject("Planet").SetLocalScale(kPlanetWidth).SetLayer(layers.Planet);
     auto& gravity = planet.Add<PlanetScript>();
@@ -94,17 +128,17 @@ SnakeBodyPart& SegmentTemplate(PlanetScript& planet, Layer layer, std::string_vi
 OrbBehavior& OrbTemplate(std::string name, MeshPtr look, int value, Layer layer, ParticleSystem& burst) {
     Object& orb = NewTemplate(std::move(name)).SetTag(std::string(OrbBehavior::kTag)).SetLayer(layer);
     orb.Add<SphereCollider>(0.8f).SetTrigger();
-    Unlit(orb, "Glow", std::move(look));
+    Unlit(orb, "Glow", std::move(look)).Add<Twinkle>();
     auto& behaviour = orb.Add<OrbBehavior>();
     behaviour.orbValue = value;
     behaviour.dieParticles = burst;
     return behaviour;
 }
 
-/// Where the snake starts: on the planet's surface along `up`, facing along `forward`.
-Object& SnakeRoot(Object& top, Vector3 up, Vector3 forward, float rest) {
+/// Where the snake starts: its head resting on the planet's surface along `up`, facing along `forward`.
+Object& SnakeRoot(Object& top, Vector3 up, Vector3 forward) {
     Object& root = top.AddChild("Root");
-    root.SetPosition(up * (kPlanetWidth / 2 + rest));
+    root.SetPosition(up * (kPlanetWidth / 2 + kHeadSize * kHeadRadius));
     root.SetRotation(Facing(ProjectOnPlane(forward, up), up));
     auto& rigid = root.Add<Body>();
     rigid.Drag = 4;
@@ -121,20 +155,21 @@ IOInfoDisplayer3D& AddTag(Object& root, Vector3 position) {
     return tag;
 }
 
-Object& AddHead(Object& root, Layer layer, std::string_view tag, Color eyes) {
-    Object& head = root.AddChild("Head").SetTag(std::string(tag)).SetLayer(layer).SetLocalScale(2);
-    head.Add<SphereCollider>(0.7f);
+Object& AddHead(Object& root, Layer layer, std::string_view tag) {
+    Object& head = root.AddChild("Head").SetTag(std::string(tag)).SetLayer(layer).SetLocalScale(kHeadSize);
+    head.Add<SphereCollider>(kHeadRadius);
     Model(head, "Skull", Shared(HeadBall));
-    Model(head, "Eyes", Shared(SnakeEyes, eyes)).SetTag(std::string(Snake::kUntinted));
+    Model(head, "Eyes", Shared(SnakeEyes, kInk)).SetTag(std::string(Snake::kUntinted));
     return head;
 }
 
-void Furnish(Snake& snake, Object& top, Object& head, SnakeBodyPart& segment, const Templates& templates) {
+void Furnish(Snake& snake, Object& top, Object& head, const Templates& templates) {
     snake.SnakeHead = head;
     snake.body = top.AddChild("Body");
     snake.bodyPartTemplate = templates.Segment;
     snake.orbTemplate = templates.LeftOrb;
-    SnakeBodyPart& first = Copy(segment, head.Position() - head.Forward() * 2.2f, kNoRotation, snake.body);
+    const Vector3 behind = head.Position() - head.Forward() * kHeadSize;
+    SnakeBodyPart& first = Copy(*templates.Segment, behind, kNoRotation, snake.body);
     first.beforePart = head;
 }
 
@@ -150,14 +185,15 @@ void AddPointsTemplate(Object& root, FeedbackManager& feedback) {
 PlayerSnake& AddPlayerSnake(PlanetScript& planet, const Layers& layers, const Templates& templates,
                             IOLeaderboard_Pelko& board, Camera& camera, FeedbackManager& feedback) {
     Object& top = NewObject("PlayerSnake");
-    Object& root = SnakeRoot(top, kUp, kForward, 1.4f);
+    Object& root = SnakeRoot(top, kUp, kForward);
     auto& snake = root.Add<PlayerSnake>();
     snake.attractorPlanet = planet;
-    Object& head = AddHead(root, layers.PlayerHead, "Player", kInk);
+    Object& head = AddHead(root, layers.PlayerHead, "Player");
     snake.pivotTargetPosition = root.AddChild("Target");
-    Furnish(snake, top, head, *templates.Segment, templates);
+    Furnish(snake, top, head, templates);
     snake.InfoDisplayer3D = AddTag(root, {0, 2, 3.4f});
     AddPointsTemplate(root, feedback);
+    root.Add<SnakeSounds>().Snake = snake;
 
     camera.Owner().SetParent(root, Keep::LocalPose);
     camera.Owner().SetLocalPosition({0, 62, -10}).SetLocalRotation(Facing(Vector3(0, -62, 14), kForward));
@@ -181,12 +217,12 @@ void AddBotSnake(int index, PlanetScript& planet, const Layers& layers, const Te
     const Vector3 up = AroundAxis(kUp, around) * (AroundAxis(kRight, down) * kUp);
 
     Object& top = NewObject("Bot");
-    Object& root = SnakeRoot(top, up, AroundAxis(kUp, around) * kForward, 1.4f);
+    Object& root = SnakeRoot(top, up, AroundAxis(kUp, around) * kForward);
     auto& snake = root.Add<EnemySnake>();
     snake.attractorPlanet = planet;
     snake.dieParticle = burst;
-    Object& head = AddHead(root, layers.BotHead, "Enemy", kInk);
-    Furnish(snake, top, head, *templates.Segment, templates);
+    Object& head = AddHead(root, layers.BotHead, "Enemy");
+    Furnish(snake, top, head, templates);
     snake.InfoDisplayer3D = AddTag(root, kUp * 3.6f);
 
     Object& zone = root.AddChild("Sense").SetLayer(layers.Sense);

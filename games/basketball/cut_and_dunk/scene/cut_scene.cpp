@@ -112,18 +112,19 @@ void AddStarCounter(Object& bar) {
     Object& icon = Picture(counter.Owner(), Icon::Star, AtCenter(0, -70), 110).Owner();
     counter.Icon = icon;
     counter.CountText = Text(counter.Owner(), "000", AtCenter(0, 70), 76);
-    counter.StarPendingGO = Picture(counter.Owner(), Icon::Star, AtCenter(-110, -70), 80).Owner();
+    counter.StarPendingGO = Picture(counter.Owner(), Icon::Star, AtCenter(0, -200), 100).Owner();
 }
 
-Object& AddSkipPanel(UIPanel& gameplay) {
-    Object& skip = Group(gameplay, "SkipPanel", AtBottom(230), {620, 170});
+void AddSkipPanel(UIPanel& gameplay, LemraManager& manager) {
+    Object& skip = Group(gameplay, "SkipPanel", AtBottom(140), {620, 170});
     Button& button = VideoButton(skip, "skip", "SKIP LEVEL", AtCenter());
     Object& holder = button.Owner();
     auto& rewarded = holder.Add<SkipLevelButton>();
     rewarded.ShowVideoOnClick(button, "SkipLevel");
     holder.SetActive(false);
     skip.SetLocalPosition(skip.LocalPosition() + kRight * 800.f);
-    return skip;
+    manager.SkipPanelGO = skip;
+    manager.SkipButton = rewarded;
 }
 
 UIPanel& AddGameplay(UIController& ui, LemraManager& manager) {
@@ -135,12 +136,12 @@ UIPanel& AddGameplay(UIController& ui, LemraManager& manager) {
     animation.IntroGO = intro;
 
     Object& bar = Group(panel, "InGame");
-    Text(bar, "", AtTop(110), 80).Owner().Add<CurrentLevelDisplayer>().Prefix = "LEVEL ";
+    Text(bar, "", AtTop(110, -190), 80).Owner().Add<CurrentLevelDisplayer>().Prefix = "LEVEL ";
     AddStarCounter(bar);
     bar.SetActive(false);
     animation.InGameGO = bar;
 
-    manager.SkipPanelGO = AddSkipPanel(panel);
+    AddSkipPanel(panel, manager);
     return panel;
 }
 

@@ -51,6 +51,11 @@ Shape PadBody(float width) {
             Cylinder(0.07f, 0.3f, kSilver, 6).At(width / 2 - 0.35f, -0.26f, 0).Paired()};
 }
 
+Shape BumperModel() {
+    return {Sphere(0.6f, kPurple, 16), Torus(0.6f, 0.05f, kWhite, 20, 4).Turned(90, 0, 0),
+            Sphere(0.14f, kWhite, 8).At(0, 0, -0.55f)};
+}
+
 Shape StarModel() {
     return Star(0.55f, 0.3f, kYellow);
 }
@@ -192,6 +197,19 @@ BonusStar& LevelSketch::Star(Vector2 at, Vector2 travel, float seconds) {
     star.MovementDuration = seconds;
     star.MovementEase = Ease::InOutSine;
     return star;
+}
+
+Body& LevelSketch::Bumper(Vector2 anchor, Vector2 from) {
+    constexpr float kBumperMass = 4;
+    Object& bumper = m_Root->AddChild("Bumper").SetLocalPosition({from, 0});
+    Body& body = bumper.Add<Body>();
+    body.Mass = kBumperMass;
+    body.FrozenPosition.Z = true;
+    body.FrozenRotation = {.X = true, .Y = true};
+    bumper.Add<SphereCollider>(0.6f).Material = kBoard;
+    Model(bumper, "Model", Shared(BumperModel));
+    Rope(anchor, body, {.Cuttable = false});
+    return body;
 }
 
 MovingObject& LevelSketch::Mover(Object& piece, Vector2 travel, float seconds, float pause) {

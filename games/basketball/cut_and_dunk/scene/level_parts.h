@@ -43,6 +43,8 @@ public:
     /// A solid bar from one point to another.
     Object& Wall(Vector2 from, Vector2 to, float thickness = 0.5f);
     BonusStar& Star(Vector2 at, Vector2 travel = Vector2(0), float seconds = 2);
+    /// A heavy ball on a chain, let go from `from` so that it swings across the level.
+    Body& Bumper(Vector2 anchor, Vector2 from);
     /// Makes a piece go back and forth by `travel`, each way in `seconds`.
     MovingObject& Mover(Object& piece, Vector2 travel, float seconds, float pause = 0);
 
