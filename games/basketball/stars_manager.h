@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "services/rewards/loot_box.h"
 
 namespace recess {
 class Label;
@@ -10,7 +11,7 @@ class ParticleSystem;
 namespace recess::basketball {
 
 /// Pays stars, which are the shared cash, and turns a star count from before that cash into it.
-class StarsManager : public Component {
+class StarsManager : public Component, public StarWallet {
 public:
     static inline Ref<StarsManager> Instance;
 
@@ -20,7 +21,7 @@ public:
     Ref<ParticleSystem> StarPickUp;
 
     /// Needs the scene's cash manager, which credits every gain twice.
-    void AddStar(int starsToAdd);
+    void AddStar(int starsToAdd) override;
     /// Pays at once, then plays a burst for each star over `time` seconds.
     void GiveEnd(float time, int nbStar);
 
@@ -32,7 +33,10 @@ public:
     void Save();
 
 private:
-    void OnCreated() override { Instance = this; }
+    void OnCreated() override {
+        Instance = this;
+        StarWallet::Instance = this;
+    }
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroyed() override { Save(); }

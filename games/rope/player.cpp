@@ -38,8 +38,8 @@ constexpr Feel kResponsive{68, 11, 41};
 constexpr float kFallGravity = 30;
 constexpr float kRayLift = 0.05f;
 constexpr float kStarsHeight = 0.8f;
+/// The hit effect goes off beside the player, at the height of its knees.
 constexpr Vector3 kHitEffectOffset{0.5f, 0.5f, 0};
-constexpr float kHitEffectScale = 0.2f;
 constexpr float kKeyScale = 0.05f;
 constexpr float kDelayBeforeGameOver = 1.5f;
 /// The first landing puffs only once the player has stood for a moment.

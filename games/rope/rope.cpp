@@ -196,6 +196,8 @@ void KillCollider::Score() {
 
 void KillCollider::CountLap() {
     ++laps;
+    // The swish over the heads gives the rope's beat.
+    kit::PlaySound(kit::Sound::Whoosh);
     if (!_canTriggerEvents) return;
     if (Random().Int(0, chancesToTriggerRopeEvent) != 0 || laps == 1) return;
     if (const Ref<PivotRotator> rope = EventRope()) rope->TriggerInvert();

@@ -10,6 +10,11 @@ const SceneRow kRows[] = {
     {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball
+    {.Scene = "hoop-tower",
+     .WonBy = "flicking the ball through every hoop up to the top",
+     .LostBy = "missing a hoop after the first dunk"},
+    {.Scene = "hoop-tower-endless", .LostBy = "missing a hoop after the first dunk", .Changes = "^[0-9]+$"},
+    {.Scene = "hoop-target", .Changes = "^[0-9]+$"},
     {.Scene = "cut-and-dunk",
      .WonBy = "cutting the last rope when the ball's path leads into the hoop",
      .LostBy = "cutting it when the ball would fly wide"},
@@ -17,6 +22,7 @@ const SceneRow kRows[] = {
     {.Scene = "hop-ball", .Changes = "^[0-9]+ m$"},
 
     // Arena
+    {.Scene = "tank-arena", .WonBy = "finishing the match in first place", .LostBy = "driving off the edge"},
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
 
     // Idle

@@ -4,6 +4,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/tween/tween.h"
+#include "games/basketball/hoop_tower/skins/ball_look.h"
 
 namespace recess {
 class MeshRenderer;
@@ -14,7 +15,7 @@ namespace recess::hoop_tower {
 
 /// The ball: idles in hand, wears the shop's look or the fire look, and reports what it touches in flight.
 /// Its object carries a body and a sphere collider, and is tagged "BasketBall".
-class BehaviourBall_Brenx : public Component {
+class BehaviourBall_Brenx : public Component, public SkinnedBall {
 public:
     /// The ball that a collider belongs to, if it is in the air and not being carried.
     static Ref<BehaviourBall_Brenx> InFlight(const Collider& collider);
@@ -45,7 +46,7 @@ public:
     bool perfectHoop = true;
     bool isOnComboMax = false;
 
-    void ApplyCustomization();
+    void ApplyCustomization() override;
     void SetComboBall(int comboLevel);
     /// Goes back to rest and idles; `wasThrow` also forgets the last throw.
     void RestPos(bool wasThrow);

@@ -110,6 +110,7 @@ private:
     TweenId idTweenGRadiantMove = kNoTween;
     TweenId idTweenCamRot = kNoTween;
     Vector3 m_GradientStart{0};
+    TweenId m_DropTween = kNoTween;
     bool m_Dropped = false;
 };
 

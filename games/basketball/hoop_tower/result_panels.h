@@ -28,7 +28,7 @@ public:
     void Continue();
 
 private:
-    void ResumeAfterVideo();
+    Object& CountdownHost() const;
 
     TweenId m_Countdown = kNoTween;
 };

@@ -24,8 +24,8 @@ public:
     void Spawn(bool combo);
     /// Ends the swing where it began, and bobs.
     void resetPos();
-    /// Shrinks into the ball and is destroyed.
-    void Disable(Vector3 posBall);
+    /// Shrinks into the ball and is destroyed. False if it already is on its way.
+    bool Disable(Vector3 posBall);
     /// Drifts across the bonus level.
     void MoveBonusStar();
 
@@ -36,6 +36,7 @@ private:
     void Swing();
 
     float rotYBegin = 0;
+    bool m_Taken = false;
     TweenId indexTween = kNoTween;
 };
 

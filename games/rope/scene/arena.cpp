@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/text/text_3d.h"
+#include "framework/camera/camera_feedback.h"
 #include "games/rope/cameras.h"
 #include "games/rope/scene/arenas.h"
 #include "games/rope/scene/characters.h"
@@ -19,17 +20,20 @@ namespace {
 using namespace layout;
 
 constexpr float kGroundSize = 200;
-/// The title screen's character stands on the camera's side of the player, who is at the head of the row.
+/// The title screen's character stands clear of the arena, beyond the head of the row on the camera's side, where
+/// the title's view looks at it alone.
 Vector3 TitleStand() {
-    return kArenaCentre - AwayFromCamera() * 1.6f + RowDirection() * 1.1f;
+    return kArenaCentre - AwayFromCamera() * 2.6f + RowDirection() * 3.6f;
 }
 Vector3 TitleCamera() {
-    return kArenaCentre - AwayFromCamera() * 7.5f + RowDirection() * 2.4f + kUp * 2.4f;
+    return TitleStand() - AwayFromCamera() * 7.2f + RowDirection() * 1.6f + kUp * 2.2f;
 }
 Vector3 TitleLook() {
-    return kArenaCentre - AwayFromCamera() * 0.8f + RowDirection() * 0.4f + kUp * 0.7f;
+    return TitleStand() + kUp * 0.55f;
 }
 constexpr Vector3 kPlainCamera{3.4f, 4.6f, -8.8f};
+/// The plain yard's camera never moves, so its title character waits out of sight behind it.
+constexpr Vector3 kPlainTitleStand = kPlainCamera + (kPlainCamera - kPlainCentre) * 0.5f;
 
 constexpr std::array kHappyEmoji{"😀", "😂", "😎", "🤪", "😜"};
 constexpr std::array kSadEmoji{"😭", "😵", "😢", "🤕", "😩"};
@@ -72,12 +76,53 @@ void AddGround() {
     ground.Add<BoxCollider>(Vector3(kGroundSize, 1, kGroundSize), kDown * 0.5f);
 }
 
+/// Bumps the camera a little when the player lands, and shakes it when the rope catches the player.
+class CameraJolts : public Component {
+private:
+    void OnFrame() override {
+        const Ref<Player_Rinza> player = GameManager_Rinza::Instance ? GameManager_Rinza::Instance->Player() : nullptr;
+        const Ref<CameraFeedback> shake = Owner().Find<CameraFeedback>();
+        if (!player || !shake) return;
+        if (player != m_Player) {
+            m_Player = player;
+            m_WasGrounded = player->IsGrounded();
+            m_WasDead = player->IsDead();
+        }
+        if (player->IsDead() && !m_WasDead) shake->ScreenshakeHard();
+        if (player->IsGrounded() && !m_WasGrounded && !player->IsDead()) shake->ScreenshakeSoft();
+        m_WasGrounded = player->IsGrounded();
+        m_WasDead = player->IsDead();
+    }
+
+    Ref<Player_Rinza> m_Player;
+    bool m_WasGrounded = true;
+    bool m_WasDead = false;
+};
+
+/// Puts the title screen's character away when play starts, in the modes whose start does not.
+class TitleOnly : public Component {
+private:
+    void OnCreated() override { GameManager::OnGameStarted.Add(this, &TitleOnly::PutAway); }
+    void PutAway() { Owner().SetActive(false); }
+};
+
+/// Holds the camera, which the places to play move, so that its shakes add to wherever it stands.
+void AddCameraRig(Camera& camera) {
+    Object& rig = NewObject("CameraRig");
+    camera.Owner().SetParent(rig);
+    auto& shake = rig.Add<CameraFeedback>();
+    shake.SoftAmplitude = {0, -0.05f, 0};
+    shake.HardAmplitude = {0.25f, 0.12f, 0};
+    rig.Add<CameraJolts>();
+}
+
 /// In the arena the camera starts at the title's view and moves to the place to play; elsewhere it stays put.
 Camera& AddCamera(RopeMode mode) {
     Camera& camera = mode == RopeMode::Arena ? kit::Stage(kit::Mood::Day, TitleCamera(), TitleLook())
                                              : kit::Stage(kit::Mood::Day, kPlainCamera, kPlainCentre + kUp * 1.3f);
     camera.Owner().Add<CameraScript>();
     camera.Owner().Add<Vaski_CamScript>()._camera = camera;
+    AddCameraRig(camera);
     return camera;
 }
 
@@ -103,8 +148,9 @@ Stage BuildArena(RopeMode mode) {
     auto& player = Copy(model, start, FacingCamera());
     std::vector<Ref<Object>> hats = player.Head()->Children();
 
-    const Vector3 standing = mode == RopeMode::Arena ? TitleStand() : kPlainCentre + kRight * 1.4f;
+    const Vector3 standing = mode == RopeMode::Arena ? TitleStand() : kPlainTitleStand;
     Object& stand = NewObject("TitleStand").SetPosition(standing).SetRotation(FacingCamera());
+    stand.Add<TitleOnly>();
     return {mode, manager, player, std::move(hats), stand};
 }
 

@@ -12,6 +12,7 @@
 #include "games/rope/scene/rope_rig.h"
 #include "games/rope/scene/rope_shadow.h"
 #include "games/rope/tutorial.h"
+#include "kit/effects/effects.h"
 #include "kit/landscape.h"
 #include "kit/models/crowd.h"
 #include "kit/models/model.h"
@@ -134,9 +135,10 @@ constexpr float kMatRadius = 1.6f;
 constexpr float kCrowdDistance = 7.5f, kCrowdOverhang = 3, kOnlookersPerUnit = 1.2f;
 constexpr int kLeastOnlookers = 6;
 constexpr float kBalloonReach = 3.2f;
-constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f;
+constexpr float kPropDistance = 3.6f, kPropOverhang = 1.5f, kPropScale = 0.7f;
 /// The camera stands on the player's side of the row, off to one side, and looks along it.
 constexpr float kCameraDistance = 8, kCameraReachPerUnit = 0.6f, kCameraHeight = 5.5f, kCameraSweep = 52;
+constexpr float kLeastSweep = 20, kLongestRow = 8 * kSpacing;
 /// How far from the player towards the middle of the row the camera looks.
 constexpr float kLookAlong = 0.75f;
 constexpr float kLookHeight = 0.9f;
@@ -155,9 +157,11 @@ kit::Shape Mat(float length, Color colour) {
             kit::RoundedBox({2.4f, 0.05f, length + 2.6f}, 0.02f, colour).At(0, 0.02f, 0)};
 }
 
+/// The longer the row, the further back and the more along it the camera looks.
 Object& AddCamPlace(Object& core, Vector3 player, Vector3 middle) {
-    const float distance = kCameraDistance + kCameraReachPerUnit * Distance(player, middle) * 2;
-    const float sweep = Radians(kCameraSweep);
+    const float reach = Distance(player, middle) * 2;
+    const float distance = kCameraDistance + kCameraReachPerUnit * reach;
+    const float sweep = Radians(Lerp(kLeastSweep, kCameraSweep, reach / kLongestRow));
     const Vector3 towardCamera = -AwayFromCamera() * std::cos(sweep) + RowDirection() * std::sin(sweep);
     const Vector3 look = Lerp(player, middle, kLookAlong) + kUp * kLookHeight;
     return core.AddChild("CamPlace")
@@ -166,10 +170,11 @@ Object& AddCamPlace(Object& core, Vector3 player, Vector3 middle) {
 }
 
 void AddFeedbackPlaces(Object& core, Vector3 player) {
-    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 2.7f - AwayFromCamera() * 0.5f);
+    // Just over the player's head, the score nearer and lower than the praise.
+    core.AddChild("ScoreFeedback").SetTag("ScoreFeedback").SetPosition(player + kUp * 1.9f - AwayFromCamera() * 0.6f);
     core.AddChild("PerfectFeedback")
         .SetTag("PerfectFeedback")
-        .SetPosition(player + kUp * 3.3f - AwayFromCamera() * 0.5f);
+        .SetPosition(player + kUp * 2.4f - AwayFromCamera() * 0.3f);
 }
 
 /// A crowd watching from behind the row, and balloons tied beyond its ends on every other place.
@@ -194,7 +199,9 @@ void AddProps(Object& core, Vector3 middle, float span, MeshPtr (*prop)(int)) {
     for (int i = 0; i < Count(kAlong); ++i) {
         const Vector3 place = middle + AwayFromCamera() * (kPropDistance + 0.6f * static_cast<float>(i % 2)) +
                               RowDirection() * (kAlong[i] * (span + 2 * kPropOverhang));
-        kit::Model(core, "Prop", prop(i), place).SetRotation(FacingCamera() * FromEuler({0, 25.f * i, 0}));
+        kit::Model(core, "Prop", prop(i), place)
+            .SetRotation(FacingCamera() * FromEuler({0, 25.f * i, 0}))
+            .SetLocalScale(kPropScale);
     }
 }
 
@@ -205,7 +212,7 @@ void TakeRope(Core& core, const RopeRig& rig) {
 }
 
 /// A place to play: a mat under the row, the rope, the player's spot and the opponents.
-Core& AddCore(Object& background, const ArenaDesign& design, int index) {
+Core& AddCore(Object& background, const ArenaDesign& design, int index, const Ref<Object>& entrance) {
     Object& object = background.AddChild(design.Name);
     auto& core = object.Add<Core>();
     const int count = Count(design.Opponents) + 1;
@@ -222,18 +229,20 @@ Core& AddCore(Object& background, const ArenaDesign& design, int index) {
     core.CamPlaceCore = AddCamPlace(object, player, middle);
     AddFeedbackPlaces(object, player);
     for (int i = 1; i < count; ++i) {
-        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i);
+        AddOpponent(object, design.Opponents[i - 1], InRow(middle, i, count), index * 3 + i, entrance);
     }
     object.SetActive(false);
     return core;
 }
 
-ThemeIO AddTheme(const ThemeDesign& design) {
+ThemeIO AddTheme(const ThemeDesign& design, const Ref<Object>& entrance) {
     Object& background = NewObject(design.Name);
     kit::Landscape(background, design.Land, kClearing, kSceneryCentre);
     background.Add<ArenaMood>().Mood = design.Mood;
     ThemeIO theme{background, {}, {}};
-    for (int i = 0; i < Count(design.Arenas); ++i) theme.Cores.emplace_back(AddCore(background, design.Arenas[i], i));
+    for (int i = 0; i < Count(design.Arenas); ++i) {
+        theme.Cores.emplace_back(AddCore(background, design.Arenas[i], i, entrance));
+    }
     AddRopeShadowCurve(background);
     background.SetActive(false);
     return theme;
@@ -267,7 +276,8 @@ ThemeIO AddTutorialTheme() {
 
 void AddArenaThemes(ThemeManager_Rinza& themes) {
     AddRopeShadow();
-    for (const ThemeDesign& design : kThemes) themes._themesIO.push_back(AddTheme(design));
+    const Ref<Object> entrance = kit::Spawnable(kit::Puff(NewTemplate("EntrancePuff"))).Owner();
+    for (const ThemeDesign& design : kThemes) themes._themesIO.push_back(AddTheme(design, entrance));
     themes.TutorialTheme = AddTutorialTheme();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
+#include "engine/tween/tween.h"
 #include "framework/bodies/ragdoll_controller.h"
 #include "games/rope/scene/layout.h"
 #include "kit/effects/effects.h"
@@ -12,12 +13,14 @@
 #include "kit/models/model.h"
 #include "kit/models/pickups.h"
 #include "kit/shapes.h"
+#include "kit/sounds/sound_setup.h"
 
 namespace recess::rope {
 namespace {
 
 constexpr std::string_view kCharacterLayer = "Characters";
 constexpr float kBodyRadius = 0.3f;
+constexpr float kPopStart = 0.05f, kPopSeconds = 0.3f;
 constexpr float kLabelHeight = 2.15f;
 constexpr float kLabelSize = 0.28f;
 constexpr float kBubbleHeight = 2.8f;
@@ -27,6 +30,26 @@ constexpr float kKeyHeight = 2.6f;
 constexpr float kKeyModelScale = 20 * 0.6f;
 /// The opponent's jump zone: as wide as the rope's reach at that angle, and from below the ground to its height.
 constexpr float kJumpZoneDepth = 0.5f;
+
+/// Pops its character in with a puff each time it appears, as the opponents do during the entrance.
+class PopIn : public Component {
+public:
+    Ref<Object> Puff;
+
+private:
+    void OnEnabled() override {
+        if (!m_Seen) {
+            m_Seen = true;
+            return;
+        }
+        Owner().SetLocalScale(kPopStart);
+        TweenScale(Owner(), Vector3(1), kPopSeconds).Ease(Ease::OutBack);
+        if (Puff) Copy(*Puff, Owner().Position(), kNoRotation);
+        kit::PlaySound(kit::Sound::Pop);
+    }
+
+    bool m_Seen = false;
+};
 
 /// Characters pass through each other, so that nobody stands on a fallen one.
 void KeepApart(Object& root) {
@@ -89,7 +112,8 @@ Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects) 
     return player;
 }
 
-Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look) {
+Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look,
+                            const Ref<Object>& entrance) {
     Object& root = parent.AddChild(name).SetPosition(position).SetRotation(layout::FacingCamera());
     const kit::Character kid = kit::AddCharacter(root, kit::Bright(look + 2), look + 1);
     kit::AddRagdoll(kid);
@@ -102,6 +126,8 @@ Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 pos
     kit::AddAllHats(kid.HatSocket);
     opponent._hatRoot = kid.HatSocket;
     opponent._opponentName = AddNameLabel(root, name, kit::kWhite);
+    root.Add<OpponentIntro>();
+    root.Add<PopIn>().Puff = entrance;
 
     // The rope enters this zone when it is the jump's angle from the feet, on either side.
     const float reach = layout::kRopeRadius * std::sin(Radians(layout::kOpponentJumpAngle));

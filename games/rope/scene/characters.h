@@ -20,7 +20,8 @@ CharacterEffects AddCharacterEffects();
 Player_Rinza& AddPlayerModel(bool canHoldJump, const CharacterEffects& effects);
 
 /// An opponent standing at a place in the row, with a name over its head and the bubble of its moods. `look` picks
-/// its colours.
-Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look);
+/// its colours; `entrance` is the puff that it comes in with.
+Opponent_Rinza& AddOpponent(Object& parent, const std::string& name, Vector3 position, int look,
+                            const Ref<Object>& entrance);
 
 }

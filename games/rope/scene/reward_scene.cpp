@@ -33,13 +33,13 @@ const std::vector<int> kChestDiamonds{40, 60, 80, 100, 150, 200};
 // Experience.
 
 Vaski_XPDisplayer& AddExperienceBar(Object& slot) {
-    Object& bar = Group(slot, "ExperienceBar", {}, {620, 110});
+    Object& bar = Group(slot, "ExperienceBar", AtCenter(10), {540, 84});
     auto& displayer = bar.Add<Vaski_XPDisplayer>();
-    Image& disc = Picture(bar, shapes::Circle(), AtLeft(55), Vector2(110), kPurple);
+    Image& disc = Picture(bar, shapes::Circle(), AtLeft(42), Vector2(84), kPurple);
     disc.Owner().Add<DropShadow>();
-    Picture(disc, Icon::Star, AtCenter(4), 76);
-    displayer.m_Slider = ProgressBar(bar, AtCenter(0, 60), {480, 52}, kPurple);
-    displayer.m_LevelDisplayer = Text(bar, "LEVEL 1", AtCenter(0, 60), 40);
+    Picture(disc, Icon::Star, AtCenter(3), 58);
+    displayer.m_Slider = ProgressBar(bar, AtCenter(0, 46), {440, 44}, kPurple);
+    displayer.m_LevelDisplayer = Text(bar, "LEVEL 1", AtCenter(0, 46), 34);
     displayer.LevelUpParticles = OverInterface(StarBurst(Group(bar, "LevelUpStars", {})), 160);
     displayer.GainXPParticles = OverInterface(Sparkle(Group(bar, "Glints", AtRight(40))), 120);
     return displayer;
@@ -57,7 +57,8 @@ void AddLevelUpPopup(UIController& ui, Vaski_XPManager& manager) {
     Picture(reward, Icon::Diamond, {}, 90);
     Resize(Text(reward, "+" + std::to_string(manager.RewardAmount), {}, 90, kDiamond), {260, 110});
 
-    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(card, "triple", "x3", "LevelUpTriple", AtBottom(275));
+    auto& triple = VideoOffer<RB_TripleRewardXPLevelUP_Rinza>(
+        card, "triple", "+" + std::to_string(3 * manager.RewardAmount), "LevelUpTriple", AtBottom(275));
     triple.ManuallyControlDisabling = false;
     PrimaryButton(card, "claim", "CLAIM", AtBottom(90)).OnClick(manager, &Vaski_XPManager::CollectLevelUpReward);
 }
@@ -71,7 +72,7 @@ TR_GameplayKeyDisplayer& AddGameplayKeys(Object& slot) {
     for (int i = 0; i < kMaxKeys; ++i) displayer._keyIcons.push_back(Picture(icons, Icon::Key, {}, 62));
     displayer._currentKeyRecoltedText = Text(plate, "0 / 3", AtRight(60), 38);
     displayer._enabledColor = kWhite;
-    displayer._disabledColor = kInk.WithAlpha(0.45f);
+    displayer._disabledColor = kWhite.WithAlpha(0.3f);
     return displayer;
 }
 
@@ -131,7 +132,7 @@ TR_PannelTreasureRoom_KeyDisplayer& AddRoomKeys(UIPanel& room) {
     Button& decline = TextButton(room, "decline", "NO THANKS", AtBottom(215));
     decline.OnClick(decline.Owner().Add<TR_NoThanksButton>(), &TR_NoThanksButton::Action);
     displayer._buttonNoThanksMoreKeys = Hidden(decline).Owner();
-    Button& home = PrimaryButton(room, "home", "CONTINUE", AtBottom(300));
+    Button& home = PrimaryButton(room, "next", "CONTINUE", AtBottom(300));
     home.OnClick(home.Owner().Add<TR_HomeButton>(), &TR_HomeButton::Action);
     displayer._homeButton = Hidden(home).Owner();
     return displayer;
@@ -140,7 +141,8 @@ TR_PannelTreasureRoom_KeyDisplayer& AddRoomKeys(UIPanel& room) {
 TR_PannelTreasureRoom_KeyDisplayer& AddTreasureRoom(UIController& ui) {
     UIPanel& room = Panel(ui, UIPanelName::TREASURE_ROOM);
     Wallpaper(room, kIndigo, kPurple);
-    Heading(room, "TREASURE ROOM", AtTop(130), kGold, 760);
+    // Left of the diamond counter.
+    Heading(room, "TREASURE ROOM", AtTop(130, -100), kGold, 620);
     auto& keys = AddRoomKeys(room);
     InkText(Plate(room, AtTop(440), {720, 80}, kWhite.WithAlpha(0.8f)), "Open a chest with each key!", {}, 44);
 
@@ -196,7 +198,7 @@ Object& AddSecretHatPopup(Object& panel, Vaski_DailyReward_Skin& day, int hat) {
 }
 
 Vaski_DisplayDailyRewardInTitleScreen& AddNextGift(UIPanel& title) {
-    Image& plate = Plate(title, AtTopLeft(190, 620), {320, 190});
+    Image& plate = Plate(title, AtTopLeft(170, 900), {300, 180});
     auto& glimpse = plate.Owner().Add<Vaski_DisplayDailyRewardInTitleScreen>();
     Text(plate, "NEXT GIFT", AtTop(28), 34, kYellow);
     Object& gift = Row(plate, AtCenter(-6), 6);

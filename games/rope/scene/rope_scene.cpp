@@ -17,8 +17,9 @@
 namespace recess::rope {
 namespace {
 
-/// The endless mode's running score, over the play screen.
+/// The endless mode's running score, over the play screen, unless the screens show it already.
 void AddEndlessScore(const Screens& screens) {
+    if (screens.Gameplay.Owner().FindInChildren<ScoreDisplayer>(Search::IncludeInactive)) return;
     auto& score = kit::Text(screens.Gameplay, "0", kit::AtTop(260), 180, kit::kWhite);
     score.Owner().SetName("EndlessScore");
     score.Owner().Add<ScoreDisplayer>();

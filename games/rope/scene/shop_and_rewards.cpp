@@ -34,14 +34,19 @@ void AddShopAndRewards(const Playground& playground) {
     hud._fingerInShop = shop.Finger;
     // The number of draws that the diamonds pay for stands in for the title's plain badge.
     if (hud._shopNotifs) hud._shopNotifs->SetActive(false);
-    hud._shopNotifs = AddShopButton(screens.TitleShopSlot, "shop");
-    AddShopButton(screens.SuccessShopSlot, "shop-success");
+    hud._shopNotifs = AddShopButton(screens.TitleShopSlot, "shop", true);
+    AddShopButton(screens.SuccessShopSlot, "shop-success", false);
     AddTitleFreeDiamonds(screens.TitleFreeDiamondSlot);
 
-    AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);
     AddTreasureKeys(screens.Ui, screens.TitleRoadSlot, screens.GameplayKeySlot);
+    // Only a won level earns a key, and the endless mode has none.
+    if (world.Mode == RopeMode::Endless) screens.GameplayKeySlot.SetActive(false);
     AddChestRoomVideo(screens.SuccessChestRoomSlot);
-    // Over everything else.
+
+    // The diamond counter shows over the shop and the treasure room too, and the popups over everything.
+    Object& overlay = screens.Overlay;
+    overlay.SetSiblingIndex(overlay.Parent()->ChildCount() - 1);
+    AddExperience(screens.Ui, screens.Title, screens.TitleExperienceSlot);
     AddDailyReward(screens.Ui, screens.Title, shop.Hats);
 }
 

@@ -258,7 +258,7 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     std::vector<Ref<Object>> stageHats, titleHats;
     ShopPlayer* stageCharacter = nullptr;
     shop.SHOP_WORLD_GO = AddStage(panel, stageHats, stageCharacter);
-    Heading(panel, "SHOP", AtTop(120), kPink, 520);
+    Heading(panel, "SHOP", AtTop(120), kPink, 440);
     CloseButton(panel, AtTopLeft(110, 120)).OnClick(ui, &LeaveShop);
     auto& progress = Text(Plate(panel, AtTop(520, 370), {200, 76}), "00/00", {}, 44);
     progress.Owner().Add<Dalvo_ShopProgressDisplayer>();
@@ -289,15 +289,14 @@ ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats
     return {shop, panel, {*stageCharacter, titleCharacter}, hatItems, finger, badge};
 }
 
-Object& AddShopButton(Object& slot, std::string name) {
+Object& AddShopButton(Object& slot, std::string name, bool counted) {
     Button& button = Stretch(IconButton(slot, std::move(name), Glyph::Cart, {}, kPink, 170));
     auto& opener = button.Owner().Add<ShowShopButton>();
     button.OnClick(opener, &ShowShopButton::ShowShop);
-    Image& hat = Picture(button, Icon::Crown, AtTopRight(20, 10), 70);
-    opener._hatImage = hat;
-    opener._allSprites = {IconSprite(Icon::Crown), IconSprite(Icon::Star), IconSprite(Icon::Diamond)};
+    opener._allSprites = {Emoji("🧢"), Emoji("🎩"), Emoji("👑"), Emoji("🎓")};
+    opener._hatImage = Picture(button, opener._allSprites.front(), AtTopRight(20, 6), Vector2(76));
     opener._moveMult = 8;
-
+    if (!counted) return button.Owner();
     return AddDrawsBadge(button, AtTopLeft(10, 10));
 }
 

@@ -26,7 +26,8 @@ struct ShopParts {
 /// `titleStand`. `playerHats` are the player's own, in the order of `kit::Hats()`; either may be empty.
 ShopParts BuildShop(UIController& ui, const std::vector<Ref<Object>>& playerHats, const Ref<Object>& titleStand);
 
-/// A button into the shop that fills `slot`, with a badge that counts what the diamonds would buy. Answers the badge.
-Object& AddShopButton(Object& slot, std::string name);
+/// A button into the shop that fills `slot`. When `counted`, a badge counts what the diamonds would buy, and is the
+/// answer; otherwise the answer is the button.
+Object& AddShopButton(Object& slot, std::string name, bool counted);
 
 }

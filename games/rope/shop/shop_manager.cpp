@@ -243,7 +243,8 @@ void Dalvo_ShopManager::SelectItem(Dalvo_CustomItem& item) {
 void Dalvo_ShopManager::OnShopItemSelected() {
     if (CurrentlySelected) {
         const int price = CurrentlySelected->Price;
-        if (CurrentlySelected->IsUnlocked()) {
+        // The items that a draw flickers through are not for sale meanwhile.
+        if (CurrentlySelected->IsUnlocked() || !CanInteract) {
             ShowPurchaseButtons(false, false);
         } else if (!Dalvo_CoinManager::Instance || !Dalvo_CoinManager::Instance->CanAfford(price)) {
             ShowPurchaseButtons(false, true);

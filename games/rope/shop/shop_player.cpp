@@ -33,6 +33,9 @@ void ColorEveryCharacter(Color color) {
 }
 
 void ShopPlayer::OnFirstFrame() {
+    // A double made with the scene is enabled before the manager has found the player, whose dance it shows off.
+    const auto& manager = GameManager_Rinza::Instance;
+    if (currentAnim.empty() && manager && manager->Player()) SetAnim(manager->Player()->CurrentDanceName);
     if (_shopPlayerType != ShopPlayerType::StartScreen || !Dalvo_ShopManager::HasUnlockedAtLeastOneItem()) return;
     const auto& shop = Dalvo_ShopManager::Instance;
     if (!shop) return;

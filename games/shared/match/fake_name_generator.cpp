@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<std::string_view, 33> FirstParts{
     "The",   "The",   "A",    "Big",  "Tiny", "Mad", "Lazy", "Happy", "Sneaky", "Fuzzy", "Spicy",
     "Lucky", "Silly", "Wild", "My",   "Your", "Our", "Sir",  "Lady",  "Chief",  "Doc",   "Prof",
-    "Lil",   "Epic",  "Rad",  "Uber", "Xx",   "Zz",  "Qt",   "Oo",    "#",      "_",     "7"};
+    "Lil",   "Epic",  "Rad",  "Mega", "Xx",   "Zz",  "Qt",   "Oo",    "#",      "_",     "7"};
 constexpr std::array<std::string_view, 57> SecondParts{
     "Potato", "Potato",  "Waffle", "Noodle", "Pickle", "Muffin", "Taco",   "Mango",  "Pretzel", "Turnip",
     "Donut",  "Biscuit", "Otter",  "Badger", "Llama",  "Gecko",  "Walrus", "Moose",  "Ferret",  "Heron",

@@ -44,6 +44,9 @@ TEST_F(RopeExperience, AGainThatPassesTheMarkFillsTheBarForItsShareAndDropsTheRe
     EXPECT_EQ(m_Shown.front(), 90);
     EXPECT_EQ(m_Shown.back(), 0);
     EXPECT_THAT(m_Shown, Contains(100));
+    auto& bar = *Vaski_XPDisplayer::Instance;
+    EXPECT_EQ(bar.m_LevelDisplayer->Text, "LEVEL 2");
+    EXPECT_EQ(bar.m_Slider->Value(), 0);
 }
 
 TEST_F(RopeExperience, ReachingTheMarkExactlyWaitsForTheNextGain) {
@@ -252,7 +255,7 @@ TEST_F(RopeTreasure, ARoomOfSixChestsIsEmptiedWithThreeKeysAndAVideo) {
     EXPECT_EQ(Keys().CurrentKeyNumber(), 0);
     EXPECT_THAT(ButtonNames(), Contains("more-keys"));
     EXPECT_THAT(ButtonNames(), Contains("decline"));
-    EXPECT_THAT(ButtonNames(), Not(Contains("home")));
+    EXPECT_THAT(ButtonNames(), Not(Contains("next")));
     OpenChest(4);
     EXPECT_FALSE(Chests()[3]->HasBeenRecolted()) << "no key, no chest";
 
@@ -262,7 +265,7 @@ TEST_F(RopeTreasure, ARoomOfSixChestsIsEmptiedWithThreeKeysAndAVideo) {
     EXPECT_FALSE(FindButton("decline"));
     for (int i = 4; i <= 6; ++i) OpenChest(i);
     EXPECT_EQ(Diamonds(), diamonds);
-    EXPECT_TRUE(FindButton("home"));
+    EXPECT_TRUE(FindButton("next"));
     EXPECT_EQ(Prefs::GetInt("HasUnlockedAtLeastOneItem"), 1);
     EXPECT_EQ(Shop().UnlockedItems(), 4);
 }

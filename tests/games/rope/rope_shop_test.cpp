@@ -39,6 +39,7 @@ TEST_F(RopeShop, ARandomUnlockFlickersThenUnlocksAndEquipsTheLastHighlightedItem
     // Pressing again during the draw neither charges nor draws.
     Play(0.6f);
     EXPECT_FALSE(FindByName("unlock-random")->Get<Button>().Interactable);
+    EXPECT_FALSE(IsShown("buy")) << "the flickering items are not for sale";
     Shop().TryUnlockRandom();
     EXPECT_EQ(Diamonds(), 1000 - price);
 

@@ -44,6 +44,19 @@ TEST_F(RopeWardrobe, AHatIsPreviewedOnTheStageThenWornByEveryCharacterOnceBought
     EXPECT_FALSE(Hat("hat-Crown").PlayerHat->IsActive());
 }
 
+TEST_F(RopeWardrobe, ADoubleKeepsItsHatForOneItDoesNotCarryAndTakesAGoneOneForNone) {
+    OpenAtLevel(2);
+    ShopPlayer& stage = *Doubles().front();
+    Dalvo_CI_Car& cap = Hat("hat-Cap");
+    stage.EnableHat(cap.CarGO);
+    stage.EnableHat(cap.PlayerHat);
+    EXPECT_TRUE(cap.CarGO->IsActiveSelf());
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("There is no hat matching Cap ----- ShopCharacter"));
+
+    stage.EnableHat(Ref<Object>());
+    EXPECT_FALSE(cap.CarGO->IsActiveSelf());
+}
+
 TEST_F(RopeWardrobe, AColourAndADanceStayWithThePlayer) {
     OpenAtLevel(2, 1000);
     OpenShop();
@@ -71,6 +84,23 @@ TEST_F(RopeWardrobe, AnArenaWinEarnsAKeyAndExperience) {
     Play(2);
     EXPECT_EQ(Prefs::GetInt("CurrentTreasureKeyNumber"), 2);
     EXPECT_GE(Prefs::GetInt("Key_CurrentXP"), 20);
+}
+
+TEST_F(RopeWardrobe, TheShopOpenedAfterAWinGoesBackToTheDiamondsStillToCollect) {
+    OpenAtLevel(3);
+    ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won);
+    if (FindButton("claim")) Press("claim");
+    Press("shop-success");
+    Press("close");
+    EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
+    EXPECT_TRUE(FindButton("collect"));
+
+    ForgetProgress();
+    Launch("rope");
+    ASSERT_EQ(Autoplay(Goal::Win), Outcome::Won) << "the tutorial";
+    Press("shop-success");
+    Press("close");
+    EXPECT_TRUE(FindButton("collect"));
 }
 
 TEST_F(RopeWardrobe, TheTutorialOffersNoGiftAndNoRoad) {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "engine/core/callback.h"
 #include "engine/ui/button.h"
 #include "framework/ui/ui_controller.h"
 
 namespace recess::hoop_tower {
 
+class HUD_Menu_Brenx;
+
 /// What the progression hangs its screens and buttons on.
 struct ProgressionHost {
     UIController& Ui;
-    UIPanel& Title;
-    UIPanel& Gameplay;
-    UIPanel& GameOver;
-    Button& Play;
-    Callback<> OpenShop, CloseShop, OpenWheel;
+    HUD_Menu_Brenx& Title;
 };
 
-/// Adds everything round the game itself: skins and their shop, challenges, the loot box, the prize wheel, offers,
-/// tutorials and the rate panel. It comes last, after the cash manager.
+/// Adds what surrounds the game itself: the look of the ball and the shop of skins. It comes after the cash manager.
 void AddProgression(const ProgressionHost& host);
 
 }

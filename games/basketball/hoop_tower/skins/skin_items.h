@@ -29,8 +29,11 @@ public:
     void SetRotate();
 
 private:
-    /// The cell stays as its template was until the scene or the shop changes it.
-    void OnFirstFrame() override {}
+    /// Shows its price or level, its lock or its tick, from the start.
+    void OnFirstFrame() override {
+        updateHiddenMaterial();
+        ShowState();
+    }
 
     Object& Display() const { return parentObj ? *parentObj : Owner(); }
     MeshRenderer& ShownPreview() const { return *(_materialNeedsSimpleSphere ? SpherePreview : BallPreview); }

@@ -1,0 +1,173 @@
+#include "games/basketball/hoop_tower/scene/tower_screens.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "games/basketball/hoop_tower/menu_widgets.h"
+#include "games/basketball/hoop_tower/panels.h"
+#include "games/basketball/hoop_tower/result_panels.h"
+#include "games/basketball/hoop_tower/rewarded_buttons.h"
+#include "games/basketball/hoop_tower/throw_input.h"
+#include "kit/effects/effects.h"
+#include "kit/shapes.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::hoop_tower {
+namespace {
+
+using namespace kit;
+
+/// A full flick, in pixels.
+constexpr Vector2 kFullFlick{0, 700};
+constexpr float kAimCorrection = 0.55f;
+
+/// A bar that the level's progress fills from the left.
+Image& FillBar(ObjectArg parent, Spot spot, Vector2 size, Color color) {
+    constexpr float kRim = 7;
+    Image& track = Picture(parent, shapes::Pill(), spot, size, kVeil);
+    Object& groove = Stretch(Group(track, "Groove"), Vector2(kRim));
+    groove.Add<Mask>().CornerRadius = size.y / 2 - kRim;
+    Image& fill = Stretch(Picture(groove, Sprite{}, {}, {}, color));
+    Stretch(Picture(fill, Sprite{}, AtTop(0), {0, size.y / 4}, kWhite.WithAlpha(0.28f)));
+    fill.Fill = FillMode::FromLeft;
+    fill.FillAmount = 0;
+    return fill;
+}
+
+Label& LevelDisc(ObjectArg parent, Spot spot, Color color) {
+    Image& disc = Picture(parent, shapes::Circle(), spot, Vector2(110), color);
+    return Text(disc, "1", {}, 56);
+}
+
+void AddTitle(UIController& ui, std::string name, std::string howToPlay) {
+    auto& panel = Panel<HUD_Menu_Brenx>(ui, UIPanelName::TITLE_SCREEN);
+    const TitleParts title = TitleScreen(panel, std::move(name), std::move(howToPlay));
+    auto& play = title.Play.Owner().Add<HUD_Menu_PlayButton>();
+    title.Play.OnClick(play, &HUD_Menu_PlayButton::Action);
+    Place(title.Play, AtBottom(420));
+    panel.levelText = Text(panel, "LEVEL 1", AtTop(690), 84, kWhite);
+    Label& best = Counter(panel, Icon::Trophy, "0", AtTopLeft(160, 250), 260);
+    panel.highScoreText = best;
+}
+
+void AddGameplay(UIController& ui) {
+    auto& panel = Panel<HUD_GamePlay_Brenx>(ui, UIPanelName::GAMEPLAY);
+    Object& progress = Group(panel, "Progress", AtTop(270), {640, 110});
+    panel.progressSlider = progress;
+    panel.progressLevel = FillBar(progress, AtCenter(), {440, 52}, kGold);
+    panel.currentLevelText = LevelDisc(progress, AtLeft(-10), kGold);
+    panel.nextLevelText = LevelDisc(progress, AtRight(-10), kSlate);
+    panel.ScoreText = Text(panel, "0", AtTop(420), 150, kWhite);
+    Label& newBest = Text(panel, "NEW BEST!", AtTop(530), 58, kYellow);
+    Pulse(newBest, 0.08f);
+    newBest.Owner().SetActive(false);
+    panel.newBest = newBest.Owner();
+}
+
+void AddRevive(UIController& ui) {
+    auto& panel = Panel<HUDRetry_Brenx>(ui, UIPanelName::ASK_REVIVE);
+    Dim(panel);
+    Object& card = Popup(panel, "CONTINUE?", {820, 820}, kCoral);
+    panel.fillImage = ProgressRing(card, AtTop(300), 300, kGold);
+    Picture(card, Glyph::Clock, AtTop(300), 130, kSlate);
+    Button& revive = VideoButton(card, "revive", "REVIVE", AtBottom(290));
+    revive.Owner().Add<ManageRewarded>();
+    revive.OnClick(panel, &HUDRetry_Brenx::Continue);
+    Pulse(revive, 0.04f);
+    TextButton(card, "decline", "NO THANKS", AtBottom(110)).OnClick(panel, &HUDRetry_Brenx::SkipButton);
+}
+
+void AddGameOver(UIController& ui) {
+    auto& panel = Panel<HUDGameOver_Brenx>(ui, UIPanelName::GAME_OVER);
+    Dim(panel);
+    const ResultParts parts = GameOverScreen(panel, "GAME OVER");
+    parts.Proceed.OnClick(panel, [panel = Ref(panel)] { panel->GameOverMenu(true); });
+    panel.scoreText = Resize(InkText(parts.Card, "0!", AtBottom(350), 96, kRed), {400, 110});
+    parts.Detail.Owner().SetActive(false);
+    panel.bestScoreText = Resize(Text(panel, "HIGHSCORE\n0", AtBottom(430), 52), {600, 140});
+    panel.pourcentText = Resize(Text(panel, "", AtBottom(250), 40), {800, 110});
+    panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
+}
+
+void AddSuccess(UIController& ui) {
+    auto& panel = Panel<HUD_Success_Brenx>(ui, UIPanelName::LEVEL_SUCCESS);
+    Dim(panel);
+    const ResultParts parts = SuccessScreen(panel, "LEVEL 1\nCOMPLETE");
+    parts.Proceed.OnClick(panel, [panel = Ref(panel)] { panel->LevelUp(true); });
+    Place(parts.Proceed, AtBottom(110));
+    panel.levelCompleteText = parts.Heading;
+    panel.currentText = Resize(InkText(parts.Card, "0", AtBottom(400), 88, kPurple), {400, 100});
+    panel.bestText = Counter(panel, Icon::Trophy, "0", AtTop(200), 280);
+    panel.currentText->Owner().SetActive(false);
+    parts.Detail.Owner().SetActive(false);
+
+    Button& stars = VideoButton(parts.Card, "collect", "+40 STARS", AtBottom(270));
+    Resize(stars, {600, 140});
+    auto& reward = stars.Owner().Add<ManageRewardedSuccess>();
+    stars.OnClick(reward, &ManageRewardedSuccess::ButtonReward);
+
+    Button& bonus = VideoButton(panel, "bonus-level", "BONUS LEVEL", AtBottom(200));
+    Resize(bonus, {560, 140});
+    auto& offer = bonus.Owner().Add<RewardedLevelBonusSuccess>();
+    bonus.OnClick(offer, &RewardedLevelBonusSuccess::ButtonReward);
+}
+
+}
+
+/// The offer, then the throws left, then the stars won. While it is played it shows only texts, which take no touch.
+void AddBonus(UIController& ui) {
+    auto& panel = Panel<UIPanel_Popup_BonusLevel_Brenx>(ui, UIPanelName::BONUS_LEVEL);
+
+    Object& entry = Group(panel, "Offer");
+    Dim(entry);
+    Object& card = Popup(entry, "BONUS LEVEL!", {820, 760}, kGold);
+    panel.BANNER_GO = card;
+    Picture(card, Icon::Star, AtTop(300), 260);
+    Paragraph(card, "Throw through the flying stars:\nevery one is yours!", AtTop(500), {700, 140}, 44);
+    Button& play = VideoButton(card, "play-bonus", "PLAY", AtBottom(140));
+    auto& accept = play.Owner().Add<RB_BonusLevel_Popup>();
+    accept.popupPanel = panel;
+    accept.ShowVideoOnClick(play, "BonusLevel_Play");
+    Button& skip = TextButton(entry, "decline", "NO THANKS", AtBottom(260));
+    skip.OnClick(panel, &UIPanel_Popup_BonusLevel_Brenx::NoThanks);
+    panel.NoThanksButton = skip.Owner();
+    panel.entryMenbers = entry;
+
+    Object& playing = Group(panel, "Playing");
+    Label& title = Text(playing, "BONUS LEVEL", AtTop(260), 90, kGold);
+    Pulse(title, 0.04f);
+    panel.countBall = Text(playing, "5", AtTop(400), 130);
+    Text(playing, "BALLS LEFT", AtTop(500), 48);
+    panel.gamePlayMenbers = playing;
+
+    Object& end = Group(panel, "End");
+    Dim(end);
+    Object& result = Popup(end, "BONUS DONE!", {820, 760}, kGold);
+    Picture(result, Icon::Star, AtTop(260), 200);
+    panel.countStars = Resize(InkText(result, "0", AtTop(420), 100, kOrange), {400, 110});
+    InkText(result, "stars caught", AtTop(500), 44, kSlate);
+    PrimaryButton(result, "next", "CONTINUE", AtBottom(140)).OnClick(panel, &UIPanel_Popup_BonusLevel_Brenx::Continue);
+    end.SetActive(false);
+    panel.endMenbers = end;
+}
+
+ControlManager_Brenx_Follow& AddThrowSurface(UIController& ui) {
+    auto& input = TouchSurface(ui, "Control").Add<ControlManager_Brenx_Follow>();
+    input.MaxPixelAmplitude = kFullFlick;
+    input.AngleCorrection = kAimCorrection;
+    return input;
+}
+
+Screens AddScreens(UIController& ui, std::string name, std::string howToPlay) {
+    AddTitle(ui, std::move(name), std::move(howToPlay));
+    AddGameplay(ui);
+    AddRevive(ui);
+    AddGameOver(ui);
+    AddSuccess(ui);
+    AddBonus(ui);
+    const auto panel = [&ui](UIPanelName name) -> UIPanel& { return *ui.UIPanels[ui.GetPanelIndex(name)]; };
+    return {panel(UIPanelName::TITLE_SCREEN), panel(UIPanelName::GAMEPLAY), panel(UIPanelName::GAME_OVER),
+            panel(UIPanelName::LEVEL_SUCCESS)};
+}
+
+}
