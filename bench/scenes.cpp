@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,8 @@
 #include "playtest/auto_player.h"
 
 // Prints what each scene costs while its automatic player plays it: bench_scenes [SCENE...]
-// Each scene is measured in a process of its own, first without drawing and then with it.
+// Each scene is measured in a process of its own, first without drawing and then with it. It exits with 1 when a
+// scene misses one of the limits that it prints.
 namespace recess {
 namespace {
 
@@ -20,6 +22,13 @@ constexpr int kLeastFrames = 3600;
 constexpr int kWarmReloads = 20;
 constexpr int kReloads = 200;
 constexpr int kFramesBetweenPictures = 90;
+
+// What a scene may cost without drawing.
+constexpr double kMostFrameMs = 2;
+constexpr double kMostArenaFrameMs = 4;
+constexpr double kLeastSpeed = 20;
+constexpr double kMostMegabytes = 100;
+constexpr double kMostGrowthMegabytes = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -49,7 +58,19 @@ void PlayLevels(Runtime& runtime, const std::function<void()>& playFrame) {
     }
 }
 
-void MeasureSimulation(const SceneInfo& scene) {
+/// The limits that a scene misses, or "ok".
+std::string Verdict(std::string_view scene, double p99, double speed, double memory, double growth) {
+    std::vector<std::string> missed;
+    const double mostFrameMs = scene.ends_with("-arena") ? kMostArenaFrameMs : kMostFrameMs;
+    if (p99 >= mostFrameMs) missed.push_back(fmt::format("99th < {} ms", mostFrameMs));
+    if (speed < kLeastSpeed) missed.push_back(fmt::format("x real >= {}", kLeastSpeed));
+    if (memory >= kMostMegabytes) missed.push_back(fmt::format("memory < {} MB", kMostMegabytes));
+    if (growth >= kMostGrowthMegabytes) missed.push_back(fmt::format("growth < {} MB", kMostGrowthMegabytes));
+    return missed.empty() ? "ok" : fmt::format("misses {}", fmt::join(missed, ", "));
+}
+
+/// Prints the costs without drawing, and answers the verdict on them.
+std::string MeasureSimulation(const SceneInfo& scene) {
     Runtime runtime(scene);
     std::vector<double> frames;
     PlayLevels(runtime, [&] {
@@ -68,14 +89,16 @@ void MeasureSimulation(const SceneInfo& scene) {
         for (int frame = 0; frame < 10; ++frame) runtime.Frame();
         loads.push_back(runtime.LastLoadMilliseconds());
     }
-    fmt::print("{:<20}{:>8.3f}{:>8.3f}{:>8.0f}{:>9.1f}{:>8.0f}{:>8.1f}", scene.Name, Percentile(frames, 0.5),
-               Percentile(frames, 0.99), speed, Percentile(loads, 0.5), memory, ResidentMegabytes() - warmMemory);
+    const double p99 = Percentile(frames, 0.99), growth = ResidentMegabytes() - warmMemory;
+    fmt::print("{:<20}{:>8.3f}{:>8.3f}{:>8.0f}{:>9.1f}{:>8.0f}{:>8.1f}", scene.Name, Percentile(frames, 0.5), p99,
+               speed, Percentile(loads, 0.5), memory, growth);
+    return Verdict(scene.Name, p99, speed, memory, growth);
 }
 
-void MeasureDrawing(const SceneInfo& scene) {
+void MeasureDrawing(const SceneInfo& scene, const std::string& verdict) {
     std::string error;
     const auto renderer = OffscreenRenderer::Open(error);
-    if (!renderer) return fmt::print("  {}\n", error);
+    if (!renderer) return fmt::print("  {}  {}\n", error, verdict);
     Runtime runtime(scene);
     DrawStats most;
     std::vector<double> times;
@@ -87,16 +110,16 @@ void MeasureDrawing(const SceneInfo& scene) {
         most.Triangles = std::max(most.Triangles, stats.Triangles);
         times.push_back(stats.Milliseconds);
     });
-    fmt::print("{:>8}{:>11}{:>9.1f}\n", most.DrawCalls, most.Triangles, Percentile(times, 0.5));
+    fmt::print("{:>8}{:>11}{:>9.1f}  {}\n", most.DrawCalls, most.Triangles, Percentile(times, 0.5), verdict);
 }
 
 bool MeasureApart(const SceneInfo& scene) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        MeasureSimulation(scene);
-        MeasureDrawing(scene);
-        std::exit(0);
+        const std::string verdict = MeasureSimulation(scene);
+        MeasureDrawing(scene, verdict);
+        std::exit(verdict == "ok" ? 0 : 2);
     }
     int status = 1;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -109,8 +132,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
     fmt::print("{:<20}{:>16}{:>8}{:>9}{:>16}{:>28}\n", "", "frame ms", "x real", "load", "memory MB",
                "drawing at 540x960");
-    fmt::print("{:<20}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>11}{:>9}\n", "scene", "median", "99th", "time", "ms",
-               "in use", "growth", "calls", "triangles", "ms");
+    fmt::print("{:<20}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>11}{:>9}  {}\n", "scene", "median", "99th", "time", "ms",
+               "in use", "growth", "calls", "triangles", "ms", "limits");
     bool sound = true;
     for (const auto& scene : recess::AllScenes()) {
         if (wanted.empty() || std::ranges::count(wanted, scene.Name) > 0) sound &= recess::MeasureApart(scene);

@@ -188,7 +188,7 @@ private:
         const auto drawn = Draw();
         if (!drawn) return Failure{"shot: " + drawn.Error()};
         const std::string& file = arguments.Text(0);
-        return m_Renderer->Read().SavePng(file) ? Done() : Failure{fmt::format("shot: cannot write \"{}\"", file)};
+        return m_Renderer->Read().Save(file) ? Done() : Failure{fmt::format("shot: cannot write \"{}\"", file)};
     }
 
     Answer Perf(const Arguments&) {

@@ -32,9 +32,13 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# One job per core, but no more than one per gigabyte of memory.
+# One job per core, but no more than one per gigabyte of memory, or RECESS_JOBS on a shared machine.
 job_count() {
     local cores gigabytes
+    if [[ -n ${RECESS_JOBS-} ]]; then
+        echo "$RECESS_JOBS"
+        return
+    fi
     cores=$(nproc)
     gigabytes=$(awk '/^MemTotal/ { print int($2 / 1048576) + 1 }' /proc/meminfo)
     echo $((cores < gigabytes ? cores : gigabytes))

@@ -2,6 +2,8 @@
 
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 #include "engine/core/run_scoped.h"
@@ -11,6 +13,7 @@ namespace recess {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr int kJpegQuality = 85;
 
 RunScoped<std::optional<CaptureRequest>> g_Request;
 
@@ -25,14 +28,26 @@ Color Screenshot::At(float x, float y) const {
 }
 
 bool Screenshot::SavePng(const std::filesystem::path& file) const {
+    return Write(file, false);
+}
+
+bool Screenshot::Save(const std::filesystem::path& file) const {
+    std::string extension = file.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return Write(file, extension == ".jpg" || extension == ".jpeg");
+}
+
+bool Screenshot::Write(const std::filesystem::path& file, bool jpeg) const {
     if (Pixels.empty()) return false;
     std::ofstream out(file, std::ios::binary);
     const auto write = [](void* stream, void* bytes, int count) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), count);
     };
     stbi_flip_vertically_on_write(1);
+    // A JPEG has no alpha, which the writer leaves out.
     const bool encoded =
-        stbi_write_png_to_func(write, &out, Width, Height, kChannels, Pixels.data(), Width * kChannels);
+        jpeg ? stbi_write_jpg_to_func(write, &out, Width, Height, kChannels, Pixels.data(), kJpegQuality)
+             : stbi_write_png_to_func(write, &out, Width, Height, kChannels, Pixels.data(), Width * kChannels);
     out.close();
     return encoded && out.good();
 }

@@ -30,6 +30,11 @@ struct Screenshot {
     Color At(float x, float y) const;
     /// False when the file could not be written in full.
     [[nodiscard]] bool SavePng(const std::filesystem::path& file) const;
+    /// A JPEG where the file's name ends in .jpg or .jpeg, else a PNG.
+    [[nodiscard]] bool Save(const std::filesystem::path& file) const;
+
+private:
+    bool Write(const std::filesystem::path& file, bool jpeg) const;
 };
 
 /// Draws the running scene without a window. It may outlive a run and serve the next.

@@ -1,10 +1,13 @@
 #include <cstdlib>
 
+#include "engine/input/input_feed.h"
 #include "engine/platform/settings.h"
 #include "engine/render/capture.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 #include "services/consent/gdpr_manager.h"
 #include "services/offline/date_file.h"
 #include "tests/support/play_test.h"
@@ -89,27 +92,46 @@ TEST_F(OutsideData, ADateFileIsRefusedOrHoldsARealDate) {
     });
 }
 
-TEST_F(OutsideData, AnyTextIsLaidOutAndDrawn) {
+TEST_F(OutsideData, AnyTextTypedOrShownIsLaidOutAndDrawn) {
     constexpr int kTextsPerPicture = 200;
     std::string error;
     const auto renderer = OffscreenRenderer::Open(error);
     ASSERT_TRUE(renderer) << error;
-    Ref<Label> label;
-    Launch([&] { label = AddRect(NewOverlayCanvas("canvas").Owner(), "name").Owner().Add<Label>(); });
+    Ref<Label> shown;
+    Ref<TextField> name;
+    Launch([&] {
+        Object& canvas = NewOverlayCanvas("canvas").Owner();
+        shown = AddLabel(canvas, "shown", {400, 100}, "");
+        name = AddImage(canvas, "name", {400, 100}).Owner().Add<TextField>();
+        name->Display = AddLabel(*name, "typed", {400, 100}, "");
+    });
 
     const Texts samples{"<size=90>Zoë</size> <color=#ff8800aa>🙂</color><br><b>bold</b>",
                         "<color=red>a b</color>\nc"};
-    const Texts tokens{"<size=", "<color=", "</size>",  "</color>", ">",      "<",         "%",
-                       "#",      "-",       "+",        "9e37",     "nan",    "0",         "99999999",
-                       "\n",     " ",       "\xf0\x9f", "\u200d",   "\ufe0f", "\U0010ffff"};
+    const Texts tokens{"<size=", "<color=", "</size>",  "</color>", ">",      "<",          "%",
+                       "#",      "-",       "+",        "9e37",     "nan",    "0",          "99999999",
+                       "\n",     " ",       "\xf0\x9f", "\u200d",   "\ufe0f", "\U0010ffff", "\b"};
+    const auto expectFinite = [](const TextLayout& layout) {
+        EXPECT_TRUE(IsFinite(Vector3(layout.Size, 0)));
+        for (const PlacedGlyph& glyph : layout.Glyphs) EXPECT_TRUE(IsFinite(Vector3(glyph.Position, glyph.Size)));
+    };
     int texts = 0;
     Fuzz(samples, tokens, [&](const std::string& input) {
         const TextStyle style{.Wrap = texts % 2 == 0, .ShrinkToFit = texts % 3 == 0};
-        const TextLayout layout = LayoutText(input, style, {400, 100});
-        EXPECT_TRUE(IsFinite(Vector3(layout.Size, 0)));
-        for (const PlacedGlyph& glyph : layout.Glyphs) EXPECT_TRUE(IsFinite(Vector3(glyph.Position, glyph.Size)));
+        expectFinite(LayoutText(input, style, {400, 100}));
+
+        // A name as the player types it, then shown where markup counts.
+        if (!name->IsFocused()) Tap();
+        InputFeed::Type(input);
+        Frames();
+        const std::string& typed = name->Text();
+        EXPECT_LE(std::ranges::count_if(typed, [](char byte) { return (byte & 0xc0) != 0x80; }), name->CharacterLimit);
+        EXPECT_FALSE(std::ranges::any_of(typed, [](unsigned char byte) { return byte < ' ' || byte == 0x7f; }));
+        expectFinite(name->Display->Layout());
+        shown->Text = typed;
+        expectFinite(shown->Layout());
         if (++texts % kTextsPerPicture != 0) return;
-        label->Text = input;
+        shown->Text = input;
         Frames();
         renderer->Draw(54, 96);
     });

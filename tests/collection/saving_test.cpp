@@ -9,19 +9,20 @@
 #include "engine/storage/saved_data.h"
 #include "playtest/monkey.h"
 #include "tests/collection/every_scene.h"
+#include "tests/support/processes.h"
 
 namespace recess {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::IsEmpty;
 using testing::Not;
 
 /// Earns by playing well, then spends like a monkey.
 Sequence EarnAndSpend(Runtime& runtime) {
     Outcome outcome{};
-    co_await PlayLikeAMonkey(runtime, 10, 1);
     co_await AutoPlayer::Perform({Goal::Play, 30}, outcome);
-    co_await PlayLikeAMonkey(runtime, 60, 2);
+    co_await PlayLikeAMonkey(runtime, 70, 2);
 }
 
 /// What the file held from a frame on.
@@ -107,6 +108,127 @@ TEST_P(EveryScene, PlaysOnAndSaysSoWhenItsStoreIsDamaged) {
         Launch(m_Row.Scene);
         EXPECT_THAT(m_Runtime->TakeNotices(), Not(IsEmpty()));
         Autoplay(Goal::Play, 3);
+    }
+}
+
+/// Plays on until the script ends, and answers every key that was set meanwhile, with its last value.
+PrefValues KeysSetBy(Sequence script, const std::function<void()>& frame) {
+    PrefValues set;
+    PrefValues last = SavedData::Current().Store().Values();
+    while (script.Advance()) {
+        frame();
+        const PrefValues& now = SavedData::Current().Store().Values();
+        for (const auto& [key, value] : now) {
+            const auto was = last.find(key);
+            if (was == last.end() || was->second != value) set.insert_or_assign(key, value);
+        }
+        last = now;
+    }
+    return set;
+}
+
+/// Hands values from a forked process to its parent, through a store of their own.
+class Outbox {
+public:
+    Outbox() { fs::permissions(m_Folder.Path(), fs::perms::all); }
+
+    void Send(const PrefValues& values) const {
+        PrefStore store(m_Folder.Path());
+        for (const auto& [key, value] : values) store.Set(key, value);
+    }
+    PrefValues Received() const { return PrefStore(m_Folder.Path()).Values(); }
+
+private:
+    Files::TemporaryFolder m_Folder;
+};
+
+TEST_P(EveryScene, ShowsItsProgressAndPlaysOnInAFolderItCannotWrite) {
+    const fs::path& folder = m_Options.DataFolder;
+    LaunchAfresh();
+    Autoplay(Goal::Play, 20);
+    EndRun();
+    const PrefValues earned = PrefStore(folder).Values();
+
+    const Outbox outbox;
+    fs::permissions(folder, fs::perms(0555));
+    const pid_t game = InAnotherProcess([&] {
+        if (!GiveUpPrivileges()) return false;
+        Launch(m_Row.Scene);
+        outbox.Send(SavedData::Current().Store().Values());
+        const bool setAny = !KeysSetBy(EarnAndSpend(*m_Runtime), [this] { Frames(); }).empty();
+        // The player is told once, as soon as there is something that cannot be kept.
+        EXPECT_THAT(m_Runtime->TakeNotices(), testing::SizeIs(setAny ? 1 : 0));
+        EXPECT_TRUE(StillPlays());
+        EXPECT_THAT(TakeFaults(), IsEmpty());
+        return !HasFailure();
+    });
+    EXPECT_TRUE(Succeeds(game));
+    fs::permissions(folder, fs::perms::all);
+    EXPECT_EQ(PrefStore(folder).Values(), earned);
+
+    // Launched where it can write, it must start from just the same progress.
+    Launch(m_Row.Scene);
+    EXPECT_EQ(outbox.Received(), SavedData::Current().Store().Values());
+}
+
+TEST_P(EveryScene, KeepsWhatItCouldNotWriteUntilTheDiskHasRoom) {
+    LaunchAfresh();
+    const bool setAny = [this] {
+        const FullDisk full;
+        return !KeysSetBy(EarnAndSpend(*m_Runtime), [this] { Frames(); }).empty();
+    }();
+    EXPECT_THAT(m_Runtime->TakeNotices(), testing::SizeIs(setAny ? 1 : 0));
+    Play(3);
+    EXPECT_EQ(PrefStore(m_Options.DataFolder).Values(), SavedData::Current().Store().Values());
+}
+
+// Each game writes only what it changed, so neither loses what the other saved while it ran.
+TEST_P(EveryScene, SharesItsStoreWithAnotherGameAtTheSameTime) {
+    const auto scenes = AllScenes();
+    const auto at = std::ranges::find(scenes, m_Row.Scene, &SceneInfo::Name);
+    const std::string other = std::next(at) == scenes.end() ? scenes.front().Name : std::next(at)->Name;
+    const auto earnAndSpend = [this] {
+        PrefValues set = KeysSetBy(EarnAndSpend(*m_Runtime), [this] { Frames(); });
+        EXPECT_THAT(m_Runtime->TakeNotices(), IsEmpty());
+        return set;
+    };
+    LaunchAfresh();
+    Launch(other);
+    earnAndSpend();
+    EndRun();
+
+    // The other game starts once this one has read the store, and is closed before this one saves for the last time,
+    // without quitting, as a phone closes a game.
+    const Outbox outbox;
+    SharedCounter launched;
+    const pid_t second = InAnotherProcess([&] {
+        SCOPED_TRACE(other);
+        while (*launched == 0) usleep(100);
+        Launch(other);
+        outbox.Send(earnAndSpend());
+        return !HasFailure();
+    });
+    Launch(m_Row.Scene);
+    *launched = 1;
+    PrefValues mine = earnAndSpend();
+    ASSERT_TRUE(Succeeds(second)) << other;
+    Store("Something", 1);
+    Frames();
+    const PrefValues& now = SavedData::Current().Store().Values();
+    std::erase_if(mine, [&](const auto& entry) { return !now.contains(entry.first); });
+    for (auto& [key, value] : mine) value = now.at(key);
+    mine["Something"] = 1;
+
+    const PrefValues theirs = outbox.Received();
+    const PrefValues saved = PrefStore(m_Options.DataFolder).Values();
+    using Both = std::pair<const PrefValues*, const PrefValues*>;
+    for (const auto& [changed, alsoChanged] : {Both{&mine, &theirs}, Both{&theirs, &mine}}) {
+        for (const auto& [key, value] : *changed) {
+            ASSERT_TRUE(saved.contains(key)) << key;
+            if (!alsoChanged->contains(key)) {
+                EXPECT_EQ(saved.at(key), value) << key;
+            }
+        }
     }
 }
 

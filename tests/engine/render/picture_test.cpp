@@ -261,5 +261,16 @@ TEST_F(Picture, SavesAPngOrSaysThatItCouldNot) {
     EXPECT_FALSE(m_Shot.SavePng("/dev/full"));
 }
 
+TEST_F(Picture, SavesAJpegWhereTheNameAsksForOne) {
+    Shoot();
+    const Files::TemporaryFolder folder;
+    for (const char* name : {"shot.jpg", "SHOT.JPEG", "shot.jpg.png"}) {
+        ASSERT_TRUE(m_Shot.Save(folder.Path() / name)) << name;
+        const bool jpeg = !std::string_view(name).ends_with("png");
+        EXPECT_EQ(Files::Read(folder.Path() / name)->substr(0, 4), jpeg ? "\xff\xd8\xff\xe0" : "\x89PNG") << name;
+    }
+    EXPECT_FALSE(m_Shot.Save(folder.Path() / "missing/shot.jpg"));
+}
+
 }
 }

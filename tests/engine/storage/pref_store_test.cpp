@@ -1,6 +1,5 @@
 #include "engine/storage/pref_store.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,38 +8,13 @@
 
 #include "engine/storage/files.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/processes.h"
 
 namespace recess {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
-
-pid_t InAnotherProcess(const std::function<bool()>& work) {
-    const pid_t child = fork();
-    if (child == 0) _exit(work() ? 0 : 1);
-    return child;
-}
-
-bool Succeeds(pid_t child) {
-    int status = 0;
-    return waitpid(child, &status, 0) == child && status == 0;
-}
-
-/// No file can grow while this exists.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &m_Limit);
-        const rlimit nothing{0, m_Limit.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_Limit); }
-
-private:
-    rlimit m_Limit{};
-};
 
 class Store : public Test {
 protected:
@@ -49,12 +23,6 @@ protected:
     void Save(const PrefValues& values) const {
         PrefStore store(m_Folder);
         for (const auto& [key, value] : values) store.Set(key, value);
-    }
-
-    /// Makes the process an ordinary user, whom permissions bind.
-    static bool GiveUpPrivileges() {
-        constexpr uid_t kNobody = 65534;
-        return geteuid() != 0 || setuid(kNobody) == 0;
     }
 
     void SetUp() override { fs::permissions(m_Temporary.Path(), fs::perms::all); }
