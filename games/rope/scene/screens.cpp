@@ -172,6 +172,7 @@ UIPanel& AddReviveOffer(UIController& ui) {
     noThanks.OnClick(decliner, &NoThanksButton::Action);
     auto& entrance = panel.Owner().Add<RevivePANNEL>();
     entrance._buttonNoThanks = noThanks.Owner().SetLocalScale(0).SetActive(false);
+    entrance._reviveButton = revive;
     return panel;
 }
 

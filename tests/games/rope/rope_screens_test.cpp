@@ -216,6 +216,20 @@ TEST_F(RopeScreens, ARevivedPlayerGoesOnAndNoThanksEndsTheLevel) {
     EXPECT_THAT(EventNames("analytics", "fail"), testing::IsEmpty()) << "declining sends no fail";
 }
 
+TEST_F(RopeScreens, TheTutorialOffersEachReviveWithItsButtonAndCountdown) {
+    WithVideos();
+    Open("rope", 0);
+    for (const int fall : {1, 2, 3}) {
+        SCOPED_TRACE(fall);
+        PlayTo(Goal::Lose);
+        ASSERT_THAT(ButtonNames(), Contains("revive"));
+        Play(1.2f);
+        EXPECT_TRUE(Showing("4")) << "the countdown runs";
+        Press("revive");
+        ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAMEPLAY"); }, 5));
+    }
+}
+
 TEST_F(RopeScreens, NoVideoLeavesTheRevivesOrTheTriplingStuckInAnyAdMode) {
     for (const std::string_view mode : {"house", "close-early", "fail-display", "fail-load"}) {
         SCOPED_TRACE(mode);
