@@ -77,7 +77,8 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._fingerStartScreen = finger.SetActive(false);
     hud._shopNotifs = Hidden(Badge(panel, AtRight(70, 185))).Owner();
 
-    Object& freeDiamonds = Group(panel, "FreeDiamondSlot", AtRight(180, 330), {300, 140});
+    // Under the shop: above it, the offer would cover the end of the logo.
+    Object& freeDiamonds = Group(panel, "FreeDiamondSlot", AtRight(180, -100), {300, 140});
     hud._freeCoinSartMenu = freeDiamonds;
     Object& loading = Group(panel, "Loading", AtCenter(), {700, 140});
     Text(loading, "LOADING...", {}, 80);
