@@ -181,6 +181,7 @@ UIPanel& AddGameOver(UIController& ui, const Stage& stage, UIHandler_Rinza& hud,
     UIPanel& panel = Panel(ui, UIPanelName::GAME_OVER);
     Object& card = Popup(panel, "GAME OVER", {860, 1240}, kRed);
     hud._gameOverLevel = InkText(card, "", AtTop(150), 64);
+    panel.Owner().Add<GameOverLevelCaption>();
     if (InArena(stage)) {
         board.gameOverLeaderboardElements = RankingRows(card, kRankingRows, AtTop(560));
     } else if (stage.Mode == RopeMode::Endless) {

@@ -207,6 +207,8 @@ TEST_F(RopeScreens, ARevivedPlayerGoesOnAndNoThanksEndsTheLevel) {
 
     PlayTo(Goal::Lose);
     EXPECT_THAT(ShownPanels(), Contains("GAME_OVER")) << "one revive a level";
+    Play(0.5f);
+    EXPECT_THAT(VisibleTexts(), Contains("LEVEL 5")) << "the second fall names the level too";
 
     Relaunch();
     PlayTo(Goal::Lose);
@@ -240,6 +242,9 @@ TEST_F(RopeScreens, NoVideoLeavesTheRevivesOrTheTriplingStuckInAnyAdMode) {
         if (FindButton("revive")) Press("revive");
         EXPECT_TRUE(PlayUntil([] { return IsPanelShown("GAMEPLAY") || IsPanelShown("GAME_OVER"); }, 8));
         EXPECT_FALSE(IsPanelShown("ASK_REVIVE"));
+        if (IsPanelShown("GAME_OVER")) {
+            EXPECT_THAT(VisibleTexts(), Contains("LEVEL 5"));
+        }
 
         ForgetProgress();
         Open("rope", 5);
