@@ -264,6 +264,10 @@ void UIHandler_Rinza::UpdateGameOverLevel() {
     _gameOverLevel->Text = "LEVEL " + ToText(Manager().CurrentLevel());
 }
 
+void GameOverLevelCaption::OnEnabled() {
+    if (UIHandler_Rinza::Instance && GameManager_Rinza::Instance) UIHandler_Rinza::Instance->UpdateGameOverLevel();
+}
+
 void UIHandler_Rinza::EnableChestRoomRewarded() {
     ShowChestRoomButtons(false);
     if (Manager().CurrentLevel() != 0) return;

@@ -110,4 +110,9 @@ private:
     Sequence AdvanceSlider();
 };
 
+/// Names the lost level each time the game-over panel shows: a declined revive, a second fall or no video at all.
+class GameOverLevelCaption : public Component {
+    void OnEnabled() override;
+};
+
 }

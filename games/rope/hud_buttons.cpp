@@ -45,6 +45,10 @@ void DiamondMultiplierButton::CollectReward() {
     Manager().TakeCashFlow(amount);
 }
 
+void RevivePANNEL::OnEnabled() {
+    if (_reviveButton && !_reviveButton->Owner().IsActiveSelf()) _reviveButton->EnableButton();
+}
+
 void RevivePANNEL::OnFirstFrame() {
     hasStarted = true;
     _buttonNoThanks->SetActive(true);

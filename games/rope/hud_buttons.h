@@ -24,14 +24,18 @@ public:
     void CollectReward() override;
 };
 
-/// Brings the revive offer's no-thanks button in, the first time the offer shows.
+/// Brings the revive offer's no-thanks button in, the first time the offer shows, and its revive button back each
+/// time: a watched video hides that button, and the tutorial offers a revive after every fall.
 class RevivePANNEL : public Component {
 public:
     /// Inactive and shrunk to nothing until then.
     Ref<Object> _buttonNoThanks;
+    /// Its countdown starts when its object becomes active.
+    Ref<GameOverRewardedButton> _reviveButton;
     bool hasStarted = false;
 
 private:
+    void OnEnabled() override;
     void OnFirstFrame() override;
 };
 

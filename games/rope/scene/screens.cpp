@@ -77,7 +77,8 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     hud._fingerStartScreen = finger.SetActive(false);
     hud._shopNotifs = Hidden(Badge(panel, AtRight(70, 185))).Owner();
 
-    Object& freeDiamonds = Group(panel, "FreeDiamondSlot", AtRight(180, 330), {300, 140});
+    // Under the shop: above it, the offer would cover the end of the logo.
+    Object& freeDiamonds = Group(panel, "FreeDiamondSlot", AtRight(180, -100), {300, 140});
     hud._freeCoinSartMenu = freeDiamonds;
     Object& loading = Group(panel, "Loading", AtCenter(), {700, 140});
     Text(loading, "LOADING...", {}, 80);
@@ -172,6 +173,7 @@ UIPanel& AddReviveOffer(UIController& ui) {
     noThanks.OnClick(decliner, &NoThanksButton::Action);
     auto& entrance = panel.Owner().Add<RevivePANNEL>();
     entrance._buttonNoThanks = noThanks.Owner().SetLocalScale(0).SetActive(false);
+    entrance._reviveButton = revive;
     return panel;
 }
 
@@ -179,6 +181,7 @@ UIPanel& AddGameOver(UIController& ui, const Stage& stage, UIHandler_Rinza& hud,
     UIPanel& panel = Panel(ui, UIPanelName::GAME_OVER);
     Object& card = Popup(panel, "GAME OVER", {860, 1240}, kRed);
     hud._gameOverLevel = InkText(card, "", AtTop(150), 64);
+    panel.Owner().Add<GameOverLevelCaption>();
     if (InArena(stage)) {
         board.gameOverLeaderboardElements = RankingRows(card, kRankingRows, AtTop(560));
     } else if (stage.Mode == RopeMode::Endless) {

@@ -207,6 +207,8 @@ TEST_F(RopeScreens, ARevivedPlayerGoesOnAndNoThanksEndsTheLevel) {
 
     PlayTo(Goal::Lose);
     EXPECT_THAT(ShownPanels(), Contains("GAME_OVER")) << "one revive a level";
+    Play(0.5f);
+    EXPECT_THAT(VisibleTexts(), Contains("LEVEL 5")) << "the second fall names the level too";
 
     Relaunch();
     PlayTo(Goal::Lose);
@@ -214,6 +216,20 @@ TEST_F(RopeScreens, ARevivedPlayerGoesOnAndNoThanksEndsTheLevel) {
     Frames(2);
     EXPECT_THAT(ShownPanels(), Contains("GAME_OVER"));
     EXPECT_THAT(EventNames("analytics", "fail"), testing::IsEmpty()) << "declining sends no fail";
+}
+
+TEST_F(RopeScreens, TheTutorialOffersEachReviveWithItsButtonAndCountdown) {
+    WithVideos();
+    Open("rope", 0);
+    for (const int fall : {1, 2, 3}) {
+        SCOPED_TRACE(fall);
+        PlayTo(Goal::Lose);
+        ASSERT_THAT(ButtonNames(), Contains("revive"));
+        Play(1.2f);
+        EXPECT_TRUE(Showing("4")) << "the countdown runs";
+        Press("revive");
+        ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAMEPLAY"); }, 5));
+    }
 }
 
 TEST_F(RopeScreens, NoVideoLeavesTheRevivesOrTheTriplingStuckInAnyAdMode) {
@@ -226,6 +242,9 @@ TEST_F(RopeScreens, NoVideoLeavesTheRevivesOrTheTriplingStuckInAnyAdMode) {
         if (FindButton("revive")) Press("revive");
         EXPECT_TRUE(PlayUntil([] { return IsPanelShown("GAMEPLAY") || IsPanelShown("GAME_OVER"); }, 8));
         EXPECT_FALSE(IsPanelShown("ASK_REVIVE"));
+        if (IsPanelShown("GAME_OVER")) {
+            EXPECT_THAT(VisibleTexts(), Contains("LEVEL 5"));
+        }
 
         ForgetProgress();
         Open("rope", 5);
