@@ -68,9 +68,10 @@ void AddLevelUpPopup(UIController& ui, Vaski_XPManager& manager) {
 TR_GameplayKeyDisplayer& AddGameplayKeys(Object& slot) {
     Image& plate = Stretch(Plate(slot, {}, {}));
     auto& displayer = plate.Owner().Add<TR_GameplayKeyDisplayer>();
-    Object& icons = Row(plate, AtCenter(0, -50), 4);
-    for (int i = 0; i < kMaxKeys; ++i) displayer._keyIcons.push_back(Picture(icons, Icon::Key, {}, 62));
-    displayer._currentKeyRecoltedText = Text(plate, "0 / 3", AtRight(60), 38);
+    // The keys on the left and the count on the right, apart.
+    Object& icons = Row(plate, AtCenter(0, -64), 2);
+    for (int i = 0; i < kMaxKeys; ++i) displayer._keyIcons.push_back(Picture(icons, Icon::Key, {}, 56));
+    displayer._currentKeyRecoltedText = Text(plate, "0 / 3", AtRight(62), 38);
     displayer._enabledColor = kWhite;
     displayer._disabledColor = kWhite.WithAlpha(0.3f);
     return displayer;

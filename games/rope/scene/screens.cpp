@@ -142,7 +142,7 @@ GameplayParts AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza&
     hud.VSHolder = versus;
     hud._VSText = Hidden(Text(versus, "VS", {}, 400, kRed)).Owner();
 
-    return {panel, Group(panel, "KeySlot", AtTopLeft(170, 240), {300, 100})};
+    return {panel, Group(panel, "KeySlot", AtTopLeft(190, 240), {340, 100})};
 }
 
 LeaderboardManager& AddLeaderboard() {
