@@ -98,6 +98,12 @@ void AddGameplay(UIController& ui) {
     Pulse(newBest, 0.08f);
     newBest.Owner().SetActive(false);
     panel.newBest = newBest.Owner();
+
+    // Leaves the level for the title; what earlier levels carried stays.
+    Button& home = IconButton(panel, "home", Glyph::Home, AtTopLeft(110, 110), kBlue, 120);
+    auto& toTitle = home.Owner().Add<Button_MenuNextRetry>();
+    toTitle.SkipMenuOnRetry = false;
+    home.OnClick(toTitle, &Button_MenuNextRetry::Action);
 }
 
 void AddRevive(UIController& ui) {
@@ -124,11 +130,10 @@ void AddGameOver(UIController& ui) {
     panel.pourcentText = Resize(Text(panel, "", AtBottom(250), 40), {800, 110});
     panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
 
-    // Back to the title, where the shop and the wheel are.
-    Button& home = IconButton(panel, "home", Glyph::Home, AtTopLeft(120, 120), kBlue, 130);
-    auto& toTitle = home.Owner().Add<Button_MenuNextRetry>();
-    toTitle.SkipMenuOnRetry = false;
-    home.OnClick(toTitle, &Button_MenuNextRetry::Action);
+    // The same restart as the retry, by way of the title, where the shop and the wheel are.
+    IconButton(panel, "home", Glyph::Home, AtTopLeft(120, 120), kBlue, 130).OnClick(panel, [panel = Ref(panel)] {
+        panel->GameOverMenu(false);
+    });
     AddFreeStars(panel, AtBottom(90), {520, 130});
 }
 
