@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
 #include "games/basketball/hoop_tower/game_manager.h"
 #include "games/basketball/hoop_tower/level_builder.h"
@@ -116,6 +118,35 @@ TEST_F(HoopMenu, HomeLeavesForTheTitleFromPlayAndFromTheGameOverScreen) {
     EXPECT_EQ(Prefs::GetInt("Score"), 0) << "a lost game still ends the run";
     EXPECT_EQ(Prefs::GetInt("LooseCount"), 1);
     EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 4);
+}
+
+TEST_F(HoopMenu, TheWheelAndTheGiftBoxSayWhatTheyCreditAndTheSpentFreeSpinShowsTheVideo) {
+    Open(5);
+    Press("wheel");
+    Play(0.5f);
+    LotteryManager& wheel = *LotteryManager::Instance;
+    for (const auto& sector : wheel.currentLotteryRewards) {
+        if (sector->rewardValue > 0) {
+            EXPECT_EQ(sector->rewardText->Text, "+" + std::to_string(2 * sector->rewardValue));
+        }
+    }
+    EXPECT_EQ(wheel.buttonInfo->Picture.UvMin, wheel.freeSpinSprite.UvMin);
+    Press("spin");
+    Play(6);
+    ASSERT_TRUE(wheel.wonReward);
+    EXPECT_EQ("+" + std::to_string(Cash()), wheel.wonReward->rewardText->Text);
+    EXPECT_EQ(wheel.buttonInfo->Picture.UvMin, wheel.rewardSpinSprite.UvMin);
+    EXPECT_NE(wheel.rewardSpinSprite.UvMin, wheel.freeSpinSprite.UvMin);
+
+    const int before = Cash();
+    UIController::Instance->ShowPanel(UIPanelName::LOOT_BOX);
+    Play(0.5f);
+    for (int tap = 0; tap < 6 && Cash() == before; ++tap) {
+        Press("open-box");
+        Play(0.2f);
+    }
+    ASSERT_GT(Cash(), before);
+    EXPECT_THAT(VisibleTexts(), Contains("+" + std::to_string(Cash() - before)));
 }
 
 }
