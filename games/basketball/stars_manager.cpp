@@ -31,6 +31,10 @@ void StarsManager::AddStar(int starsToAdd) {
     UpgradeManager::Instance->AddCash(starsToAdd, false);
 }
 
+int StarsManager::Credited(int starsToAdd) const {
+    return UpgradeManager::Credited(starsToAdd);
+}
+
 void StarsManager::Brenx_ConvertStarsToCash() {
     AddStar(Prefs::GetInt(kOldCountKey));
     Prefs::SetInt(kOldCountKey, 0);

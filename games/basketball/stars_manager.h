@@ -22,6 +22,7 @@ public:
 
     /// Needs the scene's cash manager, which credits every gain twice.
     void AddStar(int starsToAdd) override;
+    int Credited(int starsToAdd) const override;
     /// Pays at once, then plays a burst for each star over `time` seconds.
     void GiveEnd(float time, int nbStar);
 

@@ -61,6 +61,11 @@ void UpgradeManager::AddCash(int n, bool /*instant*/) {
     if (n > 0) ChangeCash(std::int64_t{n} * kGainFactor);
 }
 
+int UpgradeManager::Credited(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{n} * kGainFactor, std::numeric_limits<int>::max()));
+}
+
 void UpgradeManager::RemoveCash(int n) {
     if (CurrentCash() < n) {
         Log::Error("ERror : not enough cash to remove ");

@@ -43,6 +43,8 @@ public:
     void SetCurrentCash(int cash);
     /// Adds twice `n`, up to the largest balance. Amounts of 0 or less are ignored; `instant` changes nothing.
     void AddCash(int n, bool instant = false);
+    /// What `AddCash(n)` adds, for a screen that says what a prize is worth.
+    static int Credited(int n);
     /// Refused, with an error in the log, when the cash is short.
     void RemoveCash(int n);
     int CurrentXPLevel() const;

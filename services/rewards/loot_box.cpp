@@ -67,8 +67,9 @@ void UIPanelLootBox::ClaimReward() {
 void UIPanelLootBox::Pay() {
     m_Unpaid = false;
     const int amount = PrizeRandom().Pick(AvailableCashRewards);
-    if (CashAmountDisplayer) CashAmountDisplayer->Text = "+" + ToText(amount);
-    if (StarWallet::Instance) StarWallet::Instance->AddStar(amount);
+    const Ref<StarWallet> wallet = StarWallet::Instance;
+    if (CashAmountDisplayer) CashAmountDisplayer->Text = "+" + ToText(wallet ? wallet->Credited(amount) : amount);
+    if (wallet) wallet->AddStar(amount);
 }
 
 void UIPanelLootBox::AllowClose() {

@@ -12,6 +12,8 @@ public:
     static inline Ref<StarWallet> Instance;
 
     virtual void AddStar(int starsToAdd) = 0;
+    /// What `AddStar` adds to the balance, which is what a gift says it gives.
+    virtual int Credited(int starsToAdd) const { return starsToAdd; }
 
 protected:
     ~StarWallet() = default;

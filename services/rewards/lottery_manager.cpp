@@ -30,8 +30,13 @@ constexpr float kPreviewScale = 3, kPreviewGrowSeconds = 2, kPreviewTurnSeconds 
 void LotteryReward::Initialize(float angle, float fillAmount, float pivotAngle) {
     Owner().SetLocalScale(1).SetLocalEuler({0, 0, angle});
     rewardWheelPart->FillAmount = fillAmount;
-    rewardText->Text = "+" + ToText(rewardValue);
+    rewardText->Text = "+" + ToText(PaidValue());
     if (rewardPivot) rewardPivot->SetLocalEuler({0, 0, -pivotAngle / 2});
+}
+
+int LotteryReward::PaidValue() const {
+    if (rewardValue <= 0 || MoneyManager::Instance) return rewardValue;
+    return UpgradeManager::Instance ? UpgradeManager::Credited(rewardValue) : rewardValue;
 }
 
 void LotteryReward::CollectLotteryReward() {

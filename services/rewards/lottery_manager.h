@@ -25,6 +25,8 @@ public:
     virtual void Initialize(float angle, float fillAmount, float pivotAngle);
     /// Pays into the money wallet, or else into the cash.
     virtual void CollectLotteryReward();
+    /// What the wallet that `CollectLotteryReward` pays into gains from it, which the sector says.
+    int PaidValue() const;
 };
 
 class LotteryRewardMoney final : public LotteryReward {};

@@ -98,7 +98,8 @@ TEST_F(Wheel, SectorsShareTheWheelEvenly) {
         EXPECT_NEAR(SectorAt(i).Owner().LocalEuler().z, 60.f * static_cast<float>(i), 1e-3f);
         EXPECT_FLOAT_EQ(SectorAt(i).rewardWheelPart->FillAmount, 1.f / 6);
         EXPECT_NEAR(SectorAt(i).rewardPivot->LocalEuler().z, 330, 1e-3f);
-        EXPECT_EQ(SectorAt(i).rewardText->Text, "+5");
+        // The cash doubles what it is given, and the sector says what it pays.
+        EXPECT_EQ(SectorAt(i).rewardText->Text, "+10");
     }
 }
 
@@ -127,6 +128,7 @@ TEST_F(Wheel, TheDrawFollowsTheWeightsAndStillPaysWhenThereAreNone) {
 
 TEST_F(Wheel, PaysIntoTheMoneyWalletWhenThereIsOne) {
     Open({{7, 1}, {50, 1}}, true);
+    EXPECT_EQ(SectorAt(1).rewardText->Text, "+50");
     TheWheel().PressSpinButton();
     Play(kWholeSpin);
     EXPECT_EQ(Prefs::GetText("Key_CurrentMoney"), "50");
@@ -151,12 +153,13 @@ TEST_F(Wheel, AWonItemStaysOnShowForASecond) {
     EXPECT_EQ(TheWheel().CIPreviewParent->ChildCount(), 0);
 }
 
-/// Counts the stars that a gift pays.
+/// Counts the stars that a gift pays, crediting each twice as the game's wallet does.
 class StarJar final : public Component, public StarWallet {
 public:
     int Stars = 0;
 
-    void AddStar(int starsToAdd) override { Stars += starsToAdd; }
+    void AddStar(int starsToAdd) override { Stars += Credited(starsToAdd); }
+    int Credited(int starsToAdd) const override { return 2 * starsToAdd; }
 
 private:
     void OnCreated() override { StarWallet::Instance = this; }
@@ -201,7 +204,7 @@ TEST_F(LootBox, OpensAfterItsTapsPaysOnceAndClosesAfterASecond) {
     EXPECT_THAT(EventNames("haptic"), ElementsAre("light", "light", "light", "success"));
     const int paid = Stars();
     EXPECT_THAT(VisibleTexts(), Contains("+" + std::to_string(paid)));
-    EXPECT_THAT(paid, testing::AnyOf(10, 25, 50));
+    EXPECT_THAT(paid, testing::AnyOf(20, 50, 100));
 
     Press("box");
     Play(0.2f);

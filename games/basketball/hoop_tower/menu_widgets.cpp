@@ -19,7 +19,7 @@ void HUD_Menu_PlayButton::Action() {
     GameManager_Brenx::Instance->StartGame(false);
 }
 
-void HUD_RewardedButtonMenu_Brenx::OnFirstFrame() {
+void HUD_RewardedButtonMenu_Brenx::OnCreated() {
     CallEvery("check", 0, kVideoCheckSeconds, &HUD_RewardedButtonMenu_Brenx::check);
 }
 

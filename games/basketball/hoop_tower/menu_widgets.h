@@ -15,9 +15,10 @@ public:
     void Action() {}
 };
 
-/// Shows its object only while a video is ready.
+/// Shows its object only while a video is ready. Its checks begin as it is made, since a rewarded button beside it
+/// may hide the object before any first frame could come.
 class HUD_RewardedButtonMenu_Brenx : public Component {
-    void OnFirstFrame() override;
+    void OnCreated() override;
 
     void check();
 };

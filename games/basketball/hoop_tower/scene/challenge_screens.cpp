@@ -25,7 +25,12 @@ Challenge& AddChallenge(Object& parent, std::string name, float target) {
 }
 
 void AddDailyChallenges() {
-    NewObject("Challenges").Add<ChallengeManager>();
+    // Long goals of the tower, apart from the pool of the day: a challenge in both would count every event twice.
+    auto& manager = NewObject("Challenges").Add<ChallengeManager>();
+    manager.AvailableChallenges = {
+        AddChallenge<Challenge_CompleteXLevels>(manager.Owner(), "Tower_TenLevels", 10),
+        AddChallenge<Challenge_ReachLevelX>(manager.Owner(), "Tower_Level25", 25),
+    };
     auto& daily = NewObject("DailyChallenges").Add<DailyChallengeManager>();
     Object& pool = daily.Owner();
     daily.AvailableChallenges = {

@@ -1,5 +1,6 @@
 #include "games/basketball/hoop_tower/scene/tower_screens.h"
 
+#include "engine/math/format.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -11,6 +12,7 @@
 #include "kit/effects/effects.h"
 #include "kit/shapes.h"
 #include "kit/widgets/widgets.h"
+#include "services/cash/upgrade_manager.h"
 
 namespace recess::hoop_tower {
 namespace {
@@ -20,6 +22,38 @@ using namespace kit;
 /// A full flick, in pixels.
 constexpr Vector2 kFullFlick{0, 700};
 constexpr float kAimCorrection = 0.55f;
+/// Bonus levels are offered from this level on, so one paid for from the title waits for it too.
+constexpr int kFirstBonusLevel = 2;
+constexpr Vector2 kSideOffer{420, 130};
+
+/// Stars for a video, shown while one is ready.
+void AddFreeStars(ObjectArg parent, Spot spot, Vector2 size) {
+    Button& press = VideoButton(parent, "free-stars", "", spot);
+    Resize(press, size);
+    press.Owner().Add<HUD_RewardedButtonMenu_Brenx>();
+    auto& reward = press.Owner().Add<RB_BonusFreeStars_Brenx>();
+    CaptionOf(press).Text = "+" + ToText(UpgradeManager::Credited(reward.nbStarToAdd)) + " STARS";
+    reward.ShowVideoOnClick(press, "Menu_FreeStars");
+}
+
+/// A bonus level for a video, from the level at which bonus levels begin; a padlock says when before that.
+void AddBonusStart(ObjectArg parent, Spot spot, Vector2 size) {
+    Object& holder = Group(parent, "BonusStart", spot, size);
+    auto& lock = holder.Add<ButtonLock>();
+    lock.UnlockedAtLevel = kFirstBonusLevel;
+
+    Object& open = Group(holder, "Open", AtCenter(), size);
+    Button& press = VideoButton(open, "bonus-start", "BONUS LEVEL", AtCenter());
+    Resize(press, size);
+    press.Owner().Add<HUD_RewardedButtonMenu_Brenx>();
+    press.Owner().Add<BonusLevelStart_Brenx>().ShowVideoOnClick(press, "Menu_BonusLevel");
+    lock.HIDE_WHEN_LOCKED = open;
+
+    Image& locked = Plate(holder, AtCenter(), size, kVeil);
+    Picture(locked, Glyph::Lock, AtLeft(40), 70, kWhite);
+    Text(locked, "BONUS AT LEVEL " + ToText(kFirstBonusLevel), AtCenter(0, 35), 34, kWhite);
+    lock.LOCK_GO = locked.Owner();
+}
 
 /// A bar that the level's progress fills from the left.
 Image& FillBar(ObjectArg parent, Spot spot, Vector2 size, Color color) {
@@ -48,6 +82,8 @@ void AddTitle(UIController& ui, std::string name, std::string howToPlay) {
     panel.levelText = Text(panel, "LEVEL 1", AtTop(690), 84, kWhite);
     Label& best = Counter(panel, Icon::Trophy, "0", AtTop(100), 260);
     panel.highScoreText = best;
+    AddFreeStars(panel, AtBottomLeft(kSideOffer.x / 2 + 40, 790), kSideOffer);
+    AddBonusStart(panel, AtBottomLeft(kSideOffer.x / 2 + 40, 640), kSideOffer);
 }
 
 void AddGameplay(UIController& ui) {
@@ -62,6 +98,12 @@ void AddGameplay(UIController& ui) {
     Pulse(newBest, 0.08f);
     newBest.Owner().SetActive(false);
     panel.newBest = newBest.Owner();
+
+    // Leaves the level for the title; what earlier levels carried stays.
+    Button& home = IconButton(panel, "home", Glyph::Home, AtTopLeft(110, 110), kBlue, 120);
+    auto& toTitle = home.Owner().Add<Button_MenuNextRetry>();
+    toTitle.SkipMenuOnRetry = false;
+    home.OnClick(toTitle, &Button_MenuNextRetry::Action);
 }
 
 void AddRevive(UIController& ui) {
@@ -87,6 +129,12 @@ void AddGameOver(UIController& ui) {
     panel.bestScoreText = Resize(Text(panel, "HIGHSCORE\n0", AtBottom(430), 52), {600, 140});
     panel.pourcentText = Resize(Text(panel, "", AtBottom(250), 40), {800, 110});
     panel.gameOverParticles = OverInterface(Puff(Group(panel, "Puff", AtCenter(200))), 300);
+
+    // The same restart as the retry, by way of the title, where the shop and the wheel are.
+    IconButton(panel, "home", Glyph::Home, AtTopLeft(120, 120), kBlue, 130).OnClick(panel, [panel = Ref(panel)] {
+        panel->GameOverMenu(false);
+    });
+    AddFreeStars(panel, AtBottom(90), {520, 130});
 }
 
 /// The ball that a level has won, which a tap anywhere leaves and the button also puts on.

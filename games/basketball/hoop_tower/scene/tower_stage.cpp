@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/camera/camera_feedback.h"
 #include "games/basketball/hoop_tower/ball.h"
 #include "games/basketball/hoop_tower/bonus_level.h"
@@ -22,6 +23,7 @@
 #include "kit/models/pickups.h"
 #include "kit/models/primitives.h"
 #include "kit/models/town.h"
+#include "kit/shapes.h"
 #include "kit/stage.h"
 
 namespace recess::hoop_tower {
@@ -224,7 +226,7 @@ void AddThemes(LevelManagerCylindre_Brenx& levels) {
         theme.towerSeparatorColor = palette.Rings;
         theme.basketBackboardColor = palette.Board;
         theme.basketHoopColor = palette.Rim;
-        theme.gradientColor = palette.Sky;
+        theme.gradientColor = palette.Haze;
         return theme;
     };
     for (const Palette& palette : kThemes) levels.AvailableThemes.emplace_back(theme(palette));
@@ -356,10 +358,49 @@ void AddBonusLevel(LevelManagerCylindre_Brenx& levels) {
     levels.ballBonusLevel = 5;
 }
 
+/// A glow over the horizon, far behind the tower, which sinks as the tower slides down: the player seems to climb.
+void AddSkyGradient(LevelManagerCylindre_Brenx& levels) {
+    Object& sky = NewObject("SkyGradient").SetPosition({0, 34, 58});
+    auto& glow = sky.Add<SpriteRenderer>(shapes::Gradient(), kWhite);
+    glow.Size = Vector2(190, 100);
+    levels.gradient = glow;
+    levels.gradiant = sky;
+}
+
+/// The scenery far behind the court; each level draws one.
+Object& Decor(std::string name, const std::vector<Shape>& props, const Spread& spread) {
+    Object& decor = NewTemplate(std::move(name));
+    Backdrop(decor, "Props", ToMesh(Strew(props, spread)), {0, 0, 8});
+    return decor;
+}
+
+void AddDecors(LevelManagerCylindre_Brenx& levels) {
+    levels.listDecor = {
+        Decor("Hills", {Hill(7, 4, kGreen.Lighter(0.2f)), Hill(5, 3, kMint), Hill(9, 5, kGreen)},
+              {.Count = 8, .InnerRadius = 34, .OuterRadius = 40, .FromAngle = -60, .ToAngle = 60, .Scale = 1.4f}),
+        Decor("Town",
+              {House(kCream, kCoral), House(Color::Hex(0xFFE3F4), kPurple), House(kSand, kTeal),
+               PineTree(kGreen.Darker(0.1f))},
+              {.Count = 11, .InnerRadius = 28, .OuterRadius = 34, .FromAngle = -55, .ToAngle = 55, .Scale = 1.6f}),
+        Decor("Peaks",
+              {Mountain(10, 14, kSlate.Lighter(0.4f), kWhite, 1), Mountain(8, 10, kSlate.Lighter(0.5f), kWhite, 2)},
+              {.Count = 5, .InnerRadius = 42, .OuterRadius = 46, .FromAngle = -45, .ToAngle = 45, .Scale = 1.3f}),
+    };
+    // The court's edge, strewn with tufts and flowers, is the ground that comes with the decor.
+    Object& lawn = NewTemplate("Ground");
+    Backdrop(lawn, "Tufts",
+             ToMesh(Strew({GrassTuft(kGrass.Darker(0.15f)), Flower(kPink), Flower(kYellow), Bush(kGreen)},
+                          {.Count = 26, .InnerRadius = 9, .OuterRadius = 16, .FromAngle = -120, .ToAngle = 120})),
+             {0, 0, 6});
+    levels.Ground = lawn;
+    levels.USE_DECOR = true;
+}
+
 void AddGround(LevelManagerCylindre_Brenx& levels) {
-    Object& ground = Backdrop({}, "Ground", Shared(GroundDisc, 40.f, kGrass, kGrass.Darker(0.2f)));
-    levels.Ground = ground;
+    Object& ground = Backdrop({}, "Field", Shared(GroundDisc, 40.f, kGrass, kGrass.Darker(0.2f)));
     levels.Grounds.push_back(ground.Get<MeshRenderer>());
+    AddDecors(levels);
+    AddSkyGradient(levels);
     Object& court = Backdrop({}, "Court", Shared(Puck, 7.f, 0.06f, 0.03f, kOrange.Lighter(0.35f), 32), {0, 0, 6});
     (void)court;
     NewObject("GroundTrigger")
