@@ -40,6 +40,7 @@ using namespace kit;
 constexpr int kBots = 5;
 constexpr float kArenaRadius = 40;
 constexpr float kKillZoneDepth = 9;
+constexpr float kSeaAboveKillZone = 3;
 constexpr Vector3 kCameraOffset{0, 38, -24};
 
 Layer TankLayer() {
@@ -77,7 +78,8 @@ void AddArena() {
 
     Object& killZone = NewObject("KillZone").SetTag("KillZone").SetPosition({0, -kKillZoneDepth, 0});
     killZone.Add<BoxCollider>(Vector3(400, 2, 400));
-    Backdrop({}, "Sea", Shared(Sheet, 900, 900, kWater), {0, -kKillZoneDepth + 1.2f, 0});
+    // The sea lies well above the zone's top, so that what sinks to it, gold above all, is under water.
+    Backdrop({}, "Sea", Shared(Sheet, 900, 900, kWater), {0, -kKillZoneDepth + kSeaAboveKillZone, 0});
     Clouds({}, {0, -kKillZoneDepth, 0}, 140);
 }
 
