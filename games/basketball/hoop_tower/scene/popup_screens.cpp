@@ -13,11 +13,12 @@ namespace {
 
 using namespace kit;
 
-/// The chance, in percent, of each offer at the start of a level; in a third of the starts there is none.
-constexpr float kNewBallChance = 25;
+/// The chance, in percent, of each offer at the start of a level, in the order of the list; in two starts out of
+/// five there is none. The heavier full-screen offers are the rarest.
+constexpr float kNewBallChance = 30;
 constexpr float kBonusChance = 20;
-constexpr float kFullNewBallChance = 12;
-constexpr float kFullBonusChance = 10;
+constexpr float kFullBonusChance = 5;
+constexpr float kFullNewBallChance = 5;
 
 /// Where an offer lies and how it comes in.
 struct Frame {
@@ -120,8 +121,8 @@ void AddPopups(UIController& ui) {
     auto& popups = layer.Add<UIPopupManager>();
     popups.FullScreenBackgroundGO = backdrop;
     popups.AvailablePopups = {AddNewBallOffer(layer, kNewBall), AddBonusOffer(layer, kBonus),
-                              AddNewBallOffer(layer, kFullNewBall), AddBonusOffer(layer, kFullBonus)};
-    popups.PopupRepartitions = {kNewBallChance, kBonusChance, kFullNewBallChance, kFullBonusChance};
+                              AddBonusOffer(layer, kFullBonus), AddNewBallOffer(layer, kFullNewBall)};
+    popups.PopupRepartitions = {kNewBallChance, kBonusChance, kFullBonusChance, kFullNewBallChance};
 }
 
 }

@@ -1,0 +1,213 @@
+#include "engine/storage/prefs.h"
+#include "games/basketball/hoop_tower/level_builder.h"
+#include "games/basketball/hoop_tower/popups/popup_manager.h"
+#include "services/shop/custom_item.h"
+#include "tests/support/play_test.h"
+
+namespace recess::hoop_tower {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Walks the tower's screens as a player does: every one that play reaches must also let the player out.
+class HoopGuideWalk : public PlayTest {
+protected:
+    /// A returning player, past every announcement and the request for a rating.
+    void OpenAt(int level, std::string_view scene = "hoop-tower") {
+        Store("LM_CurrentLevel", level);
+        Store("RateDone", 1);
+        Launch(scene);
+    }
+
+    /// The level is lost, the revive turned down, and the same level played again at once.
+    void LoseAndRetry() {
+        ASSERT_EQ(Autoplay(Goal::Lose, 120), Outcome::Lost);
+        Press("decline");
+        ASSERT_THAT(ShownPanels(), Contains("GAME_OVER"));
+        Press("retry");
+        Play(1);
+    }
+
+    static std::vector<std::string> ShownPopups() {
+        std::vector<std::string> shown;
+        for (const auto& popup : UIPopupManager::Instance->AvailablePopups) {
+            if (popup->Owner().IsActive()) shown.push_back(PopupNameText(popup->PopupName));
+        }
+        return shown;
+    }
+    static bool BackdropIsUp() { return UIPopupManager::Instance->FullScreenBackgroundGO->IsActive(); }
+    static LevelManagerCylindre_Brenx& Levels() { return LevelManagerCylindre_Brenx::Current(); }
+};
+
+TEST_F(HoopGuideWalk, EachOfferOfALevelStartComesUpInPlayAndClosesAgain) {
+    struct Case {
+        const char* Scene;
+        bool Retried;
+        const char* Offer;
+        bool FullScreen;
+    };
+    for (const Case& c :
+         {Case{"hoop-tower", false, "POPUP_UNLOCK_BALL", false}, Case{"hoop-tower", true, "POPUP_BONUS_LEVEL", false},
+          Case{"hoop-tower-endless", false, "FULLSCREEN_UNLOCK_BALL", true},
+          Case{"hoop-tower-endless", true, "FULLSCREEN_BONUS_LEVEL", true}}) {
+        SCOPED_TRACE(c.Offer);
+        ForgetProgress();
+        OpenAt(7, c.Scene);
+        Press("play");
+        if (c.Retried) {
+            Press("close");
+            LoseAndRetry();
+        }
+        Play(1);
+        ASSERT_THAT(ShownPopups(), ElementsAre(c.Offer));
+        EXPECT_EQ(BackdropIsUp(), c.FullScreen);
+        EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "an offer lies over play, not in place of it";
+        Press("close");
+        Play(1);
+        EXPECT_THAT(ShownPopups(), IsEmpty());
+        EXPECT_FALSE(BackdropIsUp());
+        EXPECT_FALSE(FindButton("close"));
+    }
+}
+
+TEST_F(HoopGuideWalk, NoOfferBeforeTheThirdLevelNorWithoutAVideo) {
+    OpenAt(2);
+    Press("close");
+    Press("play");
+    Play(1);
+    EXPECT_THAT(ShownPopups(), IsEmpty());
+
+    ForgetProgress();
+    Configure(R"({"ads": {"mode": "none"}})");
+    OpenAt(7);
+    Press("play");
+    Play(1);
+    EXPECT_THAT(ShownPopups(), IsEmpty());
+}
+
+TEST_F(HoopGuideWalk, TheVideoOfAnOfferPaysWhatItOffers) {
+    Configure(R"({"ads": {"clip_seconds": 1}})");
+    OpenAt(7);
+    Press("play");
+    Play(1);
+    ASSERT_THAT(ShownPopups(), ElementsAre("POPUP_UNLOCK_BALL"));
+    const auto offered = UIPopupManager::Instance->AvailablePopups.front().As<UIPopUPNewSkin>()->item;
+    ASSERT_TRUE(offered);
+    ASSERT_FALSE(offered->Owned());
+    Press("new-ball");
+    ASSERT_TRUE(PlayUntil([] { return ShownPopups().empty(); }, 5));
+    EXPECT_TRUE(offered->Owned());
+
+    LoseAndRetry();
+    ASSERT_THAT(ShownPopups(), ElementsAre("POPUP_BONUS_LEVEL"));
+    Press("play-bonus");
+    ASSERT_TRUE(PlayUntil([] { return Levels().isBonusLevel; }, 5)) << "the video turns the level into a bonus level";
+    EXPECT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL"));
+    EXPECT_FALSE(FindButton("play-bonus")) << "it has been paid for already";
+    EXPECT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+    Press("next");
+    Play(1);
+    EXPECT_FALSE(Levels().isBonusLevel);
+}
+
+TEST_F(HoopGuideWalk, EachTutorialAndAnnouncementOfTheTitleIsDismissedOnceForGood) {
+    struct Case {
+        int Level;
+        const char* Panel;
+        const char* Heading;
+        const char* Opens;
+    };
+    for (const Case& c :
+         {Case{1, "TITLE_SCREEN", "HOW TO PLAY", nullptr}, Case{2, "TUTO_UNLOCKED_SHOP", "BALL SHOP", "shop"},
+          Case{3, "TUTO_UNLOCKED_LOTTERY", "LUCKY WHEEL", "wheel"},
+          Case{4, "TUTO_UNLOCKED_CHALLENGES", "DAILY CHALLENGE", "daily"}, Case{5, "POPUP", "BONUS LEVELS", nullptr}}) {
+        SCOPED_TRACE(c.Heading);
+        ForgetProgress();
+        Store("LM_CurrentLevel", c.Level);
+        Launch("hoop-tower");
+        EXPECT_THAT(ShownPanels(), Contains(c.Panel));
+        EXPECT_THAT(VisibleTexts(), Contains(c.Heading));
+        EXPECT_FALSE(FindButton("play")) << "the title waits for the player to read";
+        Press("close");
+        EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+        if (c.Opens) {
+            EXPECT_TRUE(FindButton(c.Opens));
+        }
+        Relaunch();
+        EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+        EXPECT_TRUE(FindButton("play")) << "nothing lies over the title any more";
+    }
+}
+
+TEST_F(HoopGuideWalk, TheChallengeTutorialStartsAFreshDailyChallenge) {
+    Store("LM_CurrentLevel", 4);
+    Store("DC_CurrentChallengeIndex", 0);
+    Store("Key_Daily_Dunk_progress_", 24.f);
+    Launch("hoop-tower");
+    EXPECT_EQ(Prefs::GetFloat("Key_Daily_Dunk_progress_"), 0) << "the challenge it presents begins from nothing";
+}
+
+TEST_F(HoopGuideWalk, EveryScreenOfTheTitleOpensAndClosesBackToIt) {
+    OpenAt(7);
+    for (const auto& [button, panel] : {std::pair{"shop", "SHOP"}, {"wheel", "LOTTERY"}}) {
+        SCOPED_TRACE(panel);
+        Press(button);
+        EXPECT_THAT(ShownPanels(), ElementsAre(panel));
+        Press("close");
+        EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+    }
+    ForgetProgress();
+    Store("LM_CurrentLevel", 7);
+    Launch("hoop-tower");
+    ASSERT_THAT(ShownPanels(), ElementsAre("RATE_PANEL"));
+    Press("later");
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+}
+
+TEST_F(HoopGuideWalk, EveryScreenOfALevelLeadsOnToTheNext) {
+    OpenAt(6);
+    Press("play");
+    Press("close");
+    LoseAndRetry();
+    EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY"));
+    Press("close");
+    ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+    ASSERT_THAT(ShownPanels(), ElementsAre("POPUP_UNLOCK")) << "level 6 wins a ball";
+    Press("equip");
+    EXPECT_THAT(ShownPanels(), ElementsAre("LEVEL_SUCCESS"));
+    Press("next");
+    Play(1);
+    EXPECT_EQ(Levels().CurrentLevelIndex, 7);
+}
+
+TEST_F(HoopGuideWalk, AnOfferedBonusLevelIsPlayedOrTurnedDown) {
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "played" : "turned down");
+        ForgetProgress();
+        Configure(R"({"ads": {"clip_seconds": 1}})");
+        OpenAt(2);
+        Press("close");
+        Press("play");
+        ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+        Press("next");
+        Play(1);
+        ASSERT_TRUE(Levels().isBonusLevel);
+        ASSERT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL"));
+        if (accept) {
+            // The player takes the offer itself.
+            EXPECT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+            Press("next");
+        } else {
+            Press("decline");
+        }
+        Play(1);
+        EXPECT_FALSE(Levels().isBonusLevel);
+        EXPECT_THAT(ShownPanels(), Not(Contains("BONUS_LEVEL")));
+    }
+}
+
+}
+}
