@@ -59,54 +59,65 @@ void AddClose(Object& card, UIPopupName name, Spot spot) {
     CloseButton(card, spot).OnClick(popups, [popups = Ref(popups), name] { popups->HidePanel(name); });
 }
 
+/// The words and colour of an offer, in its small and its full-screen form.
+struct Wording {
+    const char* Heading;
+    const char* FullHeading;
+    /// Of the full-screen ribbon, and of the small heading.
+    Color Tint, HeadingTint;
+    const char* Pitch;
+    const char* ButtonName;
+    const char* Caption;
+    const char* FullCaption;
+};
+
+constexpr Wording kNewBallWords{
+    "TRY A NEW BALL!", "NEW BALL!", kPurple, kPurple, "Watch a video and this ball is yours to keep!",
+    "new-ball",        "FREE",      "GET IT"};
+constexpr Wording kBonusWords{
+    "BONUS LEVEL?", "BONUS LEVEL!", kGold, kOrange, "Watch a video and play a level of flying stars!",
+    "play-bonus",   "PLAY",         "PLAY"};
+
+/// The offer's card, its close button and its video button, which it answers. `art` is laid where the card shows
+/// what is offered.
+Button& AddOfferCard(UIPopup& popup, const Frame& frame, const Wording& words,
+                     const std::function<void(Object&, Spot, float)>& art) {
+    Object& root = popup.Owner();
+    if (frame.FullScreen) {
+        Object& card = Popup(root, words.FullHeading, frame.Size, words.Tint);
+        Rays(card, AtCenter(110), 760, kYellow.WithAlpha(0.45f));
+        art(card, AtCenter(110), 280);
+        Paragraph(card, words.Pitch, AtBottom(300), {720, 120}, 44);
+        AddClose(card, frame.Key, AtTopRight(10, 10));
+        return VideoButton(card, words.ButtonName, words.FullCaption, AtBottom(130));
+    }
+    Card(root, AtCenter(), frame.Size, kCream);
+    InkText(root, words.Heading, AtTop(60), 54, words.HeadingTint);
+    art(root, AtLeft(150, -20), 170);
+    AddClose(root, frame.Key, AtTopRight(10, 10));
+    return Resize(VideoButton(root, words.ButtonName, words.Caption, AtRight(220, -30)), {340, 130});
+}
+
 UIPopup& AddNewBallOffer(Object& layer, const Frame& frame) {
     auto& popup = Offer<UIPopUPNewSkin>(layer, frame);
-    Object& root = popup.Owner();
-    Button* take = nullptr;
-    if (frame.FullScreen) {
-        Object& card = Popup(root, "NEW BALL!", frame.Size, kPurple);
-        Rays(card, AtCenter(90), 760, kYellow.WithAlpha(0.45f));
-        // The offered ball is a copy of its shop cell's stand, which brings its own scale.
-        popup.parentBall = Group(card, "Ball", AtCenter(110));
-        Paragraph(card, "Watch a video and this ball is yours to keep!", AtBottom(300), {720, 120}, 44);
-        take = &VideoButton(card, "new-ball", "GET IT", AtBottom(130));
-        AddClose(card, frame.Key, AtTopRight(10, 10));
-    } else {
-        Card(root, AtCenter(), frame.Size, kCream);
-        InkText(root, "TRY A NEW BALL!", AtTop(60), 54, kPurple);
-        popup.parentBall = Group(root, "Ball", AtLeft(150, -20));
-        take = &VideoButton(root, "new-ball", "FREE", AtRight(220, -30));
-        Resize(*take, {340, 130});
-        AddClose(root, frame.Key, AtTopRight(10, 10));
-    }
-    auto& reward = take->Owner().Add<NewSkinReward_Brenx>();
+    // The offered ball is a copy of its shop cell's stand, which brings its own scale.
+    Button& take = AddOfferCard(popup, frame, kNewBallWords, [&popup](Object& card, Spot spot, float) {
+        popup.parentBall = Group(card, "Ball", spot);
+    });
+    auto& reward = take.Owner().Add<NewSkinReward_Brenx>();
     reward.script = popup;
-    reward.ShowVideoOnClick(*take, frame.FullScreen ? "Popup_FullScreen_NewBall" : "Popup_NewBall");
+    reward.ShowVideoOnClick(take, frame.FullScreen ? "Popup_FullScreen_NewBall" : "Popup_NewBall");
     return popup;
 }
 
 /// A video now turns this level into a bonus level full of stars.
 UIPopup& AddBonusOffer(Object& layer, const Frame& frame) {
     auto& popup = Offer<UIPopup>(layer, frame);
-    Object& root = popup.Owner();
-    Button* play = nullptr;
-    if (frame.FullScreen) {
-        Object& card = Popup(root, "BONUS LEVEL!", frame.Size, kGold);
-        Rays(card, AtCenter(110), 760, kYellow.WithAlpha(0.45f));
-        Pulse(Picture(card, Icon::Star, AtCenter(110), 280));
-        Paragraph(card, "Watch a video and play a level of flying stars!", AtBottom(300), {720, 120}, 44);
-        play = &VideoButton(card, "play-bonus", "PLAY", AtBottom(130));
-        AddClose(card, frame.Key, AtTopRight(10, 10));
-    } else {
-        Card(root, AtCenter(), frame.Size, kCream);
-        InkText(root, "BONUS LEVEL?", AtTop(60), 54, kOrange);
-        Pulse(Picture(root, Icon::Star, AtLeft(150, -20), 170));
-        play = &VideoButton(root, "play-bonus", "PLAY", AtRight(220, -30));
-        Resize(*play, {340, 130});
-        AddClose(root, frame.Key, AtTopRight(10, 10));
-    }
-    auto& button = play->Owner().Add<RB_PopupBonusLevelPlayButton>();
-    button.ShowVideoOnClick(*play, frame.FullScreen ? "Popup_FullScreen_BonusLevel" : "Popup_BonusLevel");
+    Button& play = AddOfferCard(popup, frame, kBonusWords, [](Object& card, Spot spot, float size) {
+        Pulse(Picture(card, Icon::Star, spot, size));
+    });
+    auto& button = play.Owner().Add<RB_PopupBonusLevelPlayButton>();
+    button.ShowVideoOnClick(play, frame.FullScreen ? "Popup_FullScreen_BonusLevel" : "Popup_BonusLevel");
     button.Watched.Add(button, &StartPaidBonusLevel);
     return popup;
 }
