@@ -167,6 +167,26 @@ TEST_F(HoopGuideWalk, EveryScreenOfTheTitleOpensAndClosesBackToIt) {
     EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
 }
 
+TEST_F(HoopGuideWalk, TheGiftOfADailyChallengeOpensAndLeadsBackToTheTitle) {
+    Store("DC_CurrentChallengeIndex", 0);
+    Store("Key_Daily_Dunk_progress_", 24.f);
+    OpenAt(7);
+    Press("play");
+    Autoplay(Goal::Play, 15);
+    Relaunch();
+    Press("claim");
+    ASSERT_TRUE(PlayUntil([] { return ShownPanels() == std::vector<std::string>{"LOOT_BOX"}; }, 2));
+    const auto opened = [] { return std::ranges::count(VisibleTexts(), "Tap to carry on") > 0; };
+    for (int tap = 0; tap < 10 && !opened(); ++tap) {
+        Press("open-box");
+        Play(0.3f);
+    }
+    ASSERT_TRUE(PlayUntil(opened, 2));
+    Press("open-box");
+    ASSERT_TRUE(PlayUntil([] { return ShownPanels() == std::vector<std::string>{"TITLE_SCREEN"}; }, 2));
+    EXPECT_TRUE(FindButton("play"));
+}
+
 TEST_F(HoopGuideWalk, EveryScreenOfALevelLeadsOnToTheNext) {
     OpenAt(6);
     Press("play");
