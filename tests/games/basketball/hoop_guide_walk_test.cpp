@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/storage/prefs.h"
 #include "games/basketball/hoop_tower/level_builder.h"
 #include "games/basketball/hoop_tower/popups/popup_manager.h"
@@ -11,6 +13,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+
+/// Level starts enough for every offer to come up.
+constexpr int kMostStarts = 15;
 
 /// Walks the tower's screens as a player does: every one that play reaches must also let the player out.
 class HoopGuideWalk : public PlayTest {
@@ -31,6 +36,35 @@ protected:
         Play(1);
     }
 
+    /// Turns down whatever offer lies over the start of the level.
+    void CloseAnyOffer() {
+        Play(1);
+        if (!ShownPopups().empty()) Press("close");
+    }
+
+    /// Plays level starts, each lost and tried again, until that offer comes up.
+    [[nodiscard]] bool StartUntilOffered(const std::string& offer) {
+        for (int start = 0; start < kMostStarts; ++start) {
+            Play(1);
+            if (ShownPopups() == std::vector{offer}) return true;
+            CloseAnyOffer();
+            LoseAndRetry();
+        }
+        return false;
+    }
+
+    /// Wins levels until the next one is a bonus level.
+    [[nodiscard]] bool WinUntilBonus() {
+        for (int level = 0; level < kMostStarts && !Levels().isBonusLevel; ++level) {
+            CloseAnyOffer();
+            if (Autoplay(Goal::Win, 120) != Outcome::Won) return false;
+            if (FindButton("equip")) Press("equip");
+            Press("next");
+            Play(1);
+        }
+        return Levels().isBonusLevel;
+    }
+
     static std::vector<std::string> ShownPopups() {
         std::vector<std::string> shown;
         for (const auto& popup : UIPopupManager::Instance->AvailablePopups) {
@@ -43,34 +77,34 @@ protected:
 };
 
 TEST_F(HoopGuideWalk, EachOfferOfALevelStartComesUpInPlayAndClosesAgain) {
-    struct Case {
-        const char* Scene;
-        bool Retried;
-        const char* Offer;
-        bool FullScreen;
-    };
-    for (const Case& c :
-         {Case{"hoop-tower", false, "POPUP_UNLOCK_BALL", false}, Case{"hoop-tower", true, "POPUP_BONUS_LEVEL", false},
-          Case{"hoop-tower-endless", false, "FULLSCREEN_UNLOCK_BALL", true},
-          Case{"hoop-tower-endless", true, "FULLSCREEN_BONUS_LEVEL", true}}) {
-        SCOPED_TRACE(c.Offer);
+    const std::set<std::string> offers{"POPUP_UNLOCK_BALL", "POPUP_BONUS_LEVEL", "FULLSCREEN_UNLOCK_BALL",
+                                       "FULLSCREEN_BONUS_LEVEL"};
+    std::set<std::string> seen;
+    // Level starts come one after another, each lost and tried again, until every offer has been seen.
+    for (const char* scene : {"hoop-tower", "hoop-tower-endless"}) {
         ForgetProgress();
-        OpenAt(7, c.Scene);
+        OpenAt(7, scene);
         Press("play");
-        if (c.Retried) {
-            Press("close");
+        for (int start = 0; start < kMostStarts && seen != offers; ++start) {
+            SCOPED_TRACE(fmt::format("{}, start {}", scene, start));
+            Play(1);
+            const std::vector<std::string> shown = ShownPopups();
+            ASSERT_LE(shown.size(), 1u);
+            if (!shown.empty()) {
+                const bool fullScreen = shown.front().starts_with("FULLSCREEN");
+                EXPECT_EQ(BackdropIsUp(), fullScreen);
+                EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "an offer lies over play, not in place of it";
+                seen.insert(shown.front());
+                Press("close");
+                Play(1);
+                EXPECT_THAT(ShownPopups(), IsEmpty());
+                EXPECT_FALSE(BackdropIsUp());
+                EXPECT_FALSE(FindButton("close"));
+            }
             LoseAndRetry();
         }
-        Play(1);
-        ASSERT_THAT(ShownPopups(), ElementsAre(c.Offer));
-        EXPECT_EQ(BackdropIsUp(), c.FullScreen);
-        EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "an offer lies over play, not in place of it";
-        Press("close");
-        Play(1);
-        EXPECT_THAT(ShownPopups(), IsEmpty());
-        EXPECT_FALSE(BackdropIsUp());
-        EXPECT_FALSE(FindButton("close"));
     }
+    EXPECT_EQ(seen, offers);
 }
 
 TEST_F(HoopGuideWalk, NoOfferBeforeTheThirdLevelNorWithoutAVideo) {
@@ -92,8 +126,7 @@ TEST_F(HoopGuideWalk, TheVideoOfAnOfferPaysWhatItOffers) {
     Configure(R"({"ads": {"clip_seconds": 1}})");
     OpenAt(7);
     Press("play");
-    Play(1);
-    ASSERT_THAT(ShownPopups(), ElementsAre("POPUP_UNLOCK_BALL"));
+    ASSERT_TRUE(StartUntilOffered("POPUP_UNLOCK_BALL"));
     const auto offered = UIPopupManager::Instance->AvailablePopups.front().As<UIPopUPNewSkin>()->item;
     ASSERT_TRUE(offered);
     ASSERT_FALSE(offered->Owned());
@@ -102,7 +135,7 @@ TEST_F(HoopGuideWalk, TheVideoOfAnOfferPaysWhatItOffers) {
     EXPECT_TRUE(offered->Owned());
 
     LoseAndRetry();
-    ASSERT_THAT(ShownPopups(), ElementsAre("POPUP_BONUS_LEVEL"));
+    ASSERT_TRUE(StartUntilOffered("POPUP_BONUS_LEVEL"));
     Press("play-bonus");
     ASSERT_TRUE(PlayUntil([] { return Levels().isBonusLevel; }, 5)) << "the video turns the level into a bonus level";
     EXPECT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL"));
@@ -190,10 +223,10 @@ TEST_F(HoopGuideWalk, TheGiftOfADailyChallengeOpensAndLeadsBackToTheTitle) {
 TEST_F(HoopGuideWalk, EveryScreenOfALevelLeadsOnToTheNext) {
     OpenAt(6);
     Press("play");
-    Press("close");
+    CloseAnyOffer();
     LoseAndRetry();
     EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY"));
-    Press("close");
+    CloseAnyOffer();
     ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
     ASSERT_THAT(ShownPanels(), ElementsAre("POPUP_UNLOCK")) << "level 6 wins a ball";
     Press("equip");
@@ -211,10 +244,7 @@ TEST_F(HoopGuideWalk, AnOfferedBonusLevelIsPlayedOrTurnedDown) {
         OpenAt(2);
         Press("close");
         Press("play");
-        ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
-        Press("next");
-        Play(1);
-        ASSERT_TRUE(Levels().isBonusLevel);
+        ASSERT_TRUE(WinUntilBonus());
         ASSERT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL"));
         if (accept) {
             // The player takes the offer itself.

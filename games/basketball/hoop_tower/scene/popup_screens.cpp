@@ -13,12 +13,12 @@ namespace {
 
 using namespace kit;
 
-/// The chance, in percent, of each offer at the start of a level, in the order of the list; in two starts out of
-/// five there is none. The heavier full-screen offers are the rarest.
+/// The chance, in percent, of each offer at the start of a level, in the order of the list; in three starts out of
+/// ten there is none. The heavier full-screen offers are the rarest.
 constexpr float kNewBallChance = 30;
 constexpr float kBonusChance = 20;
-constexpr float kFullBonusChance = 5;
-constexpr float kFullNewBallChance = 5;
+constexpr float kFullBonusChance = 10;
+constexpr float kFullNewBallChance = 10;
 
 /// Where an offer lies and how it comes in.
 struct Frame {
