@@ -29,10 +29,22 @@ protected:
 
     /// The level is lost, the revive turned down, and the same level played again at once.
     void LoseAndRetry() {
+        if (Levels().isBonusLevel) return LeaveBonusLevel();
         ASSERT_EQ(Autoplay(Goal::Lose, 120), Outcome::Lost);
         Press("decline");
         ASSERT_THAT(ShownPanels(), Contains("GAME_OVER"));
         Press("retry");
+        Play(1);
+    }
+
+    /// A bonus level may come in place of the next attempt: its offer is turned down, or, paid for, it is played.
+    void LeaveBonusLevel() {
+        if (FindButton("decline") || PlayUntil([] { return FindButton("decline").has_value(); }, 3)) {
+            Press("decline");
+        } else {
+            ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+            Press("next");
+        }
         Play(1);
     }
 
@@ -124,7 +136,8 @@ TEST_F(HoopGuideWalk, NoOfferBeforeTheThirdLevelNorWithoutAVideo) {
 
 TEST_F(HoopGuideWalk, TheVideoOfAnOfferPaysWhatItOffers) {
     Configure(R"({"ads": {"clip_seconds": 1}})");
-    OpenAt(7);
+    // The endless tower draws its floors afresh at each attempt, and so its offers too.
+    OpenAt(7, "hoop-tower-endless");
     Press("play");
     ASSERT_TRUE(StartUntilOffered("POPUP_UNLOCK_BALL"));
     const auto offered = UIPopupManager::Instance->AvailablePopups.front().As<UIPopUPNewSkin>()->item;
