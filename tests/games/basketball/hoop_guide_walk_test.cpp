@@ -15,7 +15,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 /// Level starts enough for every offer to come up.
-constexpr int kMostStarts = 15;
+constexpr int kMostStarts = 40;
 
 /// Walks the tower's screens as a player does: every one that play reaches must also let the player out.
 class HoopGuideWalk : public PlayTest {
