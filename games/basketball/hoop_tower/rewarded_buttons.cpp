@@ -75,8 +75,17 @@ void RB_BonusLevel_Popup::CollectReward() {
     if (popupPanel) popupPanel->Play();
 }
 
+void RB_PopupBonusLevelPlayButton::CollectReward() {
+    RewardedButton::CollectReward();
+    Watched.Raise();
+}
+
 void BonusLevelStart_Brenx::CollectReward() {
     RewardedButton::CollectReward();
+    StartPaidBonusLevel();
+}
+
+void StartPaidBonusLevel() {
     Prefs::SetInt(kPaidBonusKey, 1);
     ReloadScene();
 }

@@ -54,13 +54,22 @@ public:
 };
 
 /// Only hides itself: the popup that holds it says what follows.
-class RB_PopupBonusLevelPlayButton final : public RewardedButton {};
+class RB_PopupBonusLevelPlayButton final : public RewardedButton {
+public:
+    /// After the button has hidden itself.
+    Event<> Watched;
+
+    void CollectReward() override;
+};
 
 /// Pays for a bonus level on the next load.
 class BonusLevelStart_Brenx final : public RewardedButton {
 public:
     void CollectReward() override;
 };
+
+/// Reloads into a bonus level that needs no further video.
+void StartPaidBonusLevel();
 
 /// Sends one "starGained" per star, then pays them.
 void GiveFreeStars(int count);

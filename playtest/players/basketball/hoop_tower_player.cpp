@@ -7,6 +7,7 @@
 #include "games/basketball/hoop_tower/game_manager.h"
 #include "games/basketball/hoop_tower/level_builder.h"
 #include "games/basketball/hoop_tower/panels.h"
+#include "games/basketball/hoop_tower/popups/popup_manager.h"
 #include "games/basketball/hoop_tower/throw_input.h"
 #include "playtest/auto_player.h"
 
@@ -56,6 +57,11 @@ class HoopTowerPlayer : public AutoPlayer {
             m_StillFrames = 0;
             co_await Until([&] { return TowerIsStill() && BallIsAtRest(*game); });
             if (!game->GetBall()) continue;
+            // An offer over the start of a level is turned down: a full-screen one holds the ball until then.
+            if (OfferIsUp() && FindButton("close")) {
+                co_await m_Hand.Press("close");
+                continue;
+            }
             const Vector2 from = BallOnScreen(*game);
             const bool miss = WantsToLose() && LevelManagerCylindre_Brenx::Current().countHoop > 0;
             const Vector2 travel = miss ? kWildFlick : BestFlick(*game, from).Travel;
@@ -72,6 +78,12 @@ class HoopTowerPlayer : public AutoPlayer {
         if (bonus && bonus->endMenbers && bonus->endMenbers->IsActive()) return Outcome::Won;
         if (std::ranges::count(ShownPanels(), "POPUP_UNLOCK") > 0) return Outcome::Won;
         return AutoPlayer::Judge();
+    }
+
+    static bool OfferIsUp() {
+        const auto popups = UIPopupManager::Instance;
+        return popups && std::ranges::any_of(popups->AvailablePopups,
+                                             [](const auto& popup) { return popup && popup->Owner().IsActive(); });
     }
 
     /// The lowest hoop of the tower, or the bonus level's.

@@ -13,6 +13,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 class HoopTowerServices : public PlayTest {
 protected:
@@ -63,11 +64,12 @@ TEST_F(HoopTowerServices, DunksAndStarsCountTowardsTheDailyChallengeWhoseGiftPay
         << "the next comes later";
 }
 
-TEST_F(HoopTowerServices, EachLevelAnnouncesWhatItUnlocksOnceAndAPlayerPastItIsNotTold) {
+TEST_F(HoopTowerServices, EachLevelPresentsWhatItUnlocksOnceAndAPlayerPastItIsNotTold) {
     Store("LM_CurrentLevel", 2);
     Launch("hoop-tower");
-    EXPECT_THAT(ShownPanels(), ElementsAre("POPUP"));
+    EXPECT_THAT(ShownPanels(), UnorderedElementsAre("TITLE_SCREEN", "TUTO_UNLOCKED_SHOP"));
     EXPECT_THAT(VisibleTexts(), Contains("BALL SHOP"));
+    EXPECT_FALSE(FindButton("play")) << "the tutorial lies over the title";
     Press("close");
     EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
     EXPECT_TRUE(FindButton("shop"));
@@ -78,7 +80,10 @@ TEST_F(HoopTowerServices, EachLevelAnnouncesWhatItUnlocksOnceAndAPlayerPastItIsN
     ForgetProgress();
     Store("LM_CurrentLevel", 5);
     Launch("hoop-tower");
-    EXPECT_THAT(ShownPanels(), Not(Contains("POPUP")));
+    EXPECT_THAT(ShownPanels(), ElementsAre("POPUP")) << "bonus levels are announced, and nothing earlier";
+    EXPECT_THAT(VisibleTexts(), Contains("BONUS LEVELS"));
+    Press("close");
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
     for (const char* button : {"shop", "wheel", "daily"}) EXPECT_TRUE(FindButton(button)) << button;
 }
 

@@ -4,10 +4,24 @@
 #include "engine/ui/button.h"
 #include "framework/flow/level_manager.h"
 #include "framework/settings/vibration_manager.h"
+#include "framework/ui/ui_panel.h"
 #include "games/basketball/hoop_tower/guidance/onboarding.h"
+#include "games/basketball/hoop_tower/level_builder.h"
 #include "services/challenges/daily_challenge.h"
 
 namespace recess::hoop_tower {
+namespace {
+
+/// A screen that is a panel fades as panels do, over whatever is shown; any other is simply switched.
+void SetScreenShown(Object& screen, bool shown) {
+    if (const auto panel = screen.Find<UIPanel>()) {
+        shown ? panel->ShowInstantly() : panel->HideInstantly();
+    } else {
+        screen.SetActive(shown);
+    }
+}
+
+}
 
 bool Tutorial_Brenx::IsDue() const {
     const auto levels = LevelManager::Instance;
@@ -17,14 +31,14 @@ bool Tutorial_Brenx::IsDue() const {
 void Tutorial_Brenx::PlayTutorial() {
     VibrationManager::VibrateSuccess();
     if (!TutorialGO || !ToDismiss) return;
-    TutorialGO->SetActive(true);
+    SetScreenShown(*TutorialGO, true);
     ToDismiss->OnClick(this, &Tutorial_Brenx::EndTutorial);
     Report("Start");
 }
 
 void Tutorial_Brenx::EndTutorial() {
     SetComplete();
-    TutorialGO->SetActive(false);
+    if (TutorialGO) SetScreenShown(*TutorialGO, false);
     Analytics().Design("TUTORIAL_Done_" + Name());
     Report("Complete");
 }
@@ -45,8 +59,12 @@ bool TutorialManager_Brenx::TutorialOnMenu() const {
 
 void TutorialManager_Brenx::OnFirstFrame() {
     if (DEBUG_DisableTutorials) return Log::Error("TUTORIALS ARE DISABLED!!");
+    // A bonus level opens on its own offer, without the title screen that the steps speak of: they wait for the
+    // next attempt at the level.
+    const auto tower = LevelManager::Instance.As<LevelManagerCylindre_Brenx>();
+    const bool bonus = tower && tower->isBonusLevel;
     for (const auto& step : Tutorials) {
-        if (step->IsDue()) step->PlayTutorial();
+        if (!bonus && step->IsDue()) step->PlayTutorial();
     }
     for (const auto& step : HiddenByLevel) step->PlayTutorial();
 }

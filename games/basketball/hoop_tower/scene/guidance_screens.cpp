@@ -8,6 +8,7 @@
 #include "games/basketball/hoop_tower/guidance/level_gates.h"
 #include "games/basketball/hoop_tower/guidance/rate_game_manager.h"
 #include "games/basketball/hoop_tower/guidance/tutorials.h"
+#include "games/basketball/hoop_tower/panels.h"
 #include "kit/shapes.h"
 #include "kit/widgets/widgets.h"
 
@@ -19,6 +20,7 @@ using namespace kit;
 constexpr int kShopLevel = 2;
 constexpr int kWheelLevel = 3;
 constexpr int kDailyLevel = 4;
+constexpr int kBonusLevel = 5;
 /// From this level on the title asks, once a run, for a rating.
 constexpr int kRateLevel = 6;
 
@@ -62,15 +64,72 @@ Tutorial_Brenx& AddThrowTutorial(UIPanel& title) {
     return tutorial;
 }
 
-/// An announcement on the `POPUP` panel of what a level has unlocked.
-Object& AddAnnouncement(UIPanel& popup, ManageDiplayWithLevel& gates, std::string heading, Icon icon,
-                        std::string text) {
+/// What a level opens on the title screen: an element hidden until then, and a tutorial panel that presents it.
+struct Unlock {
+    UIPanelName Panel;
+    int Level;
+    const char* Heading;
+    Icon Picture;
+    const char* Text;
+    Color Ribbon;
+};
+
+constexpr Unlock kShopUnlock{UIPanelName::TUTO_UNLOCKED_SHOP,
+                             kShopLevel,
+                             "BALL SHOP",
+                             Icon::Coin,
+                             "Spend your stars on new balls!\nTap the cart to open the shop.",
+                             kOrange};
+constexpr Unlock kWheelUnlock{UIPanelName::TUTO_UNLOCKED_LOTTERY,
+                              kWheelLevel,
+                              "LUCKY WHEEL",
+                              Icon::Gift,
+                              "Spin the wheel for stars and balls!\nTap the gift to try it.",
+                              kPurple};
+constexpr Unlock kDailyUnlock{UIPanelName::TUTO_UNLOCKED_CHALLENGES,
+                              kDailyLevel,
+                              "DAILY CHALLENGE",
+                              Icon::Trophy,
+                              "Beat the challenge of the day for a gift!\nIt waits on the left.",
+                              kTeal};
+
+template <class Step>
+Step& AddUnlockTutorial(UIController& ui, TutorialManager_Brenx& tutorials, Object& element, const Unlock& unlock) {
+    auto& panel = Panel(ui, unlock.Panel);
+    Dim(panel);
+    Object& card = Popup(panel, unlock.Heading, {820, 800}, unlock.Ribbon);
+    Rays(card, AtTop(300), 520, kYellow.WithAlpha(0.5f));
+    Pulse(Picture(card, unlock.Picture, AtTop(300), 240));
+    Paragraph(card, unlock.Text, AtBottom(270), {720, 150}, 44);
+    Button& done = PrimaryButton(card, "close", "GOT IT!", AtBottom(110));
+
+    auto& step = panel.Owner().AddChild("Tutorial_" + ToText(unlock.Panel)).template Add<Step>();
+    step.TutorialGO = panel.Owner();
+    step.ToDismiss = done;
+    step.PlayAtlevelX = unlock.Level;
+    step.PlayOnce = true;
+    tutorials.Tutorials.emplace_back(step);
+
+    auto& hidden = element.AddChild("HiddenUntilLevel").Add<Tutorial_HideByLevel>();
+    hidden.TargetToHide = element;
+    hidden.PlayAtlevelX = unlock.Level;
+    tutorials.HiddenByLevel.emplace_back(hidden);
+    return step;
+}
+
+/// The bonus level that a video buys on the success panel, announced once on the `POPUP` panel.
+void AddBonusAnnouncement(UIController& ui, Object& bonusOffer) {
+    auto& popup = Panel<HUDPopUp_Brenx>(ui, UIPanelName::POPUP);
+    Dim(popup);
+    // Not on the panel, which makes what it holds only when it first shows.
+    auto& gates = NewObject("LevelGates").Add<ManageDiplayWithLevel>();
     Object& screen = Group(popup, "Announcement");
-    Object& card = Popup(screen, std::move(heading), {820, 760}, kGold);
-    Pulse(Picture(card, icon, AtTop(300), 260));
-    Paragraph(card, std::move(text), AtBottom(280), {700, 120}, 46);
+    Object& card = Popup(screen, "BONUS LEVELS", {820, 760}, kGold);
+    Rays(card, AtTop(300), 520, kYellow.WithAlpha(0.5f));
+    Pulse(Picture(card, Icon::Star, AtTop(300), 260));
+    Paragraph(card, "Win a level, then watch a video\nfor a level full of stars!", AtBottom(270), {700, 150}, 44);
     PrimaryButton(card, "close", "GREAT!", AtBottom(110)).OnClick(gates, &ManageDiplayWithLevel::Close);
-    return screen;
+    gates.listElement = {{bonusOffer, kBonusLevel, screen, false}};
 }
 
 void AddRatePanel(UIController& ui) {
@@ -97,20 +156,10 @@ void AddRatePanel(UIController& ui) {
 void AddGuidance(UIController& ui, UIPanel& title, const TitleExtras& extras) {
     auto& tutorials = NewObject("Tutorials").Add<TutorialManager_Brenx>();
     tutorials.Tutorials = {AddThrowTutorial(title)};
-
-    auto& popup = Panel(ui, UIPanelName::POPUP);
-    Dim(popup);
-    // Not on the panel, which makes what it holds only when it first shows.
-    auto& gates = NewObject("LevelGates").Add<ManageDiplayWithLevel>();
-    gates.listElement = {
-        {extras.Shop, kShopLevel,
-         AddAnnouncement(popup, gates, "BALL SHOP", Icon::Coin, "Spend your stars on new balls!"), false},
-        {extras.Wheel, kWheelLevel,
-         AddAnnouncement(popup, gates, "LUCKY WHEEL", Icon::Gift, "Spin the wheel for stars and balls!"), false},
-        {extras.Daily, kDailyLevel,
-         AddAnnouncement(popup, gates, "DAILY CHALLENGE", Icon::Trophy, "Beat the challenge of the day for a gift!"),
-         true},
-    };
+    AddUnlockTutorial<Tutorial_Brenx>(ui, tutorials, extras.Shop, kShopUnlock);
+    AddUnlockTutorial<Tutorial_Brenx>(ui, tutorials, extras.Wheel, kWheelUnlock);
+    AddUnlockTutorial<Tutorial_Brenx_ShowAndResetChallenges>(ui, tutorials, extras.Daily, kDailyUnlock);
+    AddBonusAnnouncement(ui, extras.BonusOffer);
 
     AddRatePanel(ui);
     NewObject("RatePrompt").Add<RatePrompt>();

@@ -9,9 +9,12 @@ struct TitleExtras {
     Object& Shop;
     Object& Wheel;
     Object& Daily;
+    /// The success panel's offer of a bonus level.
+    Object& BonusOffer;
 };
 
-/// The tutorials of the first levels, the announcements of what each level unlocks, and the offer to rate the game.
+/// The tutorials of the first levels and of what each level unlocks, the announcement of bonus levels, and the
+/// offer to rate the game.
 void AddGuidance(UIController& ui, UIPanel& title, const TitleExtras& extras);
 
 }

@@ -83,7 +83,7 @@ void BuildCourse(Course course) {
     Object& daily = AddChallenges(ui, title);
     Object& wheel = AddPrizeWheel(ui, title);
     AddPopups(ui);
-    AddGuidance(ui, title, {shop, wheel, daily});
+    AddGuidance(ui, title, {shop, wheel, daily, *screens.Success.Owner().FindChild("bonus-level")});
 
     AddFeedback(ui);
     AddBalls(game, camera);
