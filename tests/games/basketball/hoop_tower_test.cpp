@@ -30,8 +30,8 @@ protected:
 
 TEST_F(HoopTower, WinsLevelAfterLevelAndTheTowerGrowsWithEachCleanWin) {
     Open();
-    int bonusLevels = 0;
     int wonBalls = 0;
+    // A bonus level comes by chance, about one load in seventeen; the walk of the screens plays one for certain.
     for (int level = 1; level <= 15;) {
         SCOPED_TRACE(fmt::format("level {}", level));
         ASSERT_EQ(Levels().CurrentLevelIndex, level);
@@ -47,11 +47,9 @@ TEST_F(HoopTower, WinsLevelAfterLevelAndTheTowerGrowsWithEachCleanWin) {
         }
         Press("next");
         Play(1);
-        bonusLevels += bonus;
         level += !bonus;
     }
     EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 16);
-    EXPECT_GT(bonusLevels, 0) << "some levels are followed by the offer of a bonus level";
     EXPECT_EQ(wonBalls, 4) << "levels 6, 9, 12 and 15 each win a ball";
     EXPECT_GE(Prefs::GetInt("HT_LevelBalls"), 2) << "the last ball won is worn";
     EXPECT_GT(Prefs::GetInt("Score"), 15 * 6);
