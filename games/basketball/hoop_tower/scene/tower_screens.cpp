@@ -172,8 +172,8 @@ void AddSuccess(UIController& ui) {
 
     Button& bonus = VideoButton(panel, "bonus-level", "BONUS LEVEL", AtBottom(200));
     Resize(bonus, {560, 140});
-    auto& offer = bonus.Owner().Add<RewardedLevelBonusSuccess>();
-    bonus.OnClick(offer, &RewardedLevelBonusSuccess::ButtonReward);
+    // The panel's own operation grants it, so a video closed early leaves the player on this screen.
+    bonus.Owner().Add<RB_BonusLevel_SuccessPanel>().ShowVideoOnClick(bonus, "Success_BonusLevel");
 }
 
 }
