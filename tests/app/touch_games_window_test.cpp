@@ -46,10 +46,16 @@ TEST_F(TouchGamesWindow, AFlickThrowsTheTowersBallThroughTheLowestHoop) {
 TEST_F(TouchGamesWindow, ASwipeCutsTheIntrosRopeAndAnotherWinsTheFirstLevel) {
     ASSERT_NO_FATAL_FAILURE(Launch("cut-and-dunk"));
     ASSERT_TRUE(Becomes("SessionCount", 1));
-    // The title's ball hangs from one rope over the hoop; the first level's from two, in a V.
+    // The title's ball hangs from one rope over the hoop; the first level's from two, in a V, higher up.
+    const auto levelIsShown = [&] {
+        const Color ball = ColorAt({540, 1206});
+        return ball.r > 0.7f && ball.b < 0.4f;
+    };
+    EXPECT_FALSE(levelIsShown());
+    ASSERT_TRUE(AfterRepeated([&] { Drag({200, 1127}, {880, 1127}); }, levelIsShown));
+    EXPECT_EQ(Stored<int>("LM_CurrentLevel"), 0);
     ASSERT_TRUE(AfterRepeated(
         [&] {
-            Drag({200, 1127}, {880, 1127});
             Drag({150, 1400}, {930, 1400});
         },
         [&] { return Stored<int>("LM_CurrentLevel") == 2; }));
