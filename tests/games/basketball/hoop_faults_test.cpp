@@ -1,0 +1,73 @@
+#include "engine/core/scene.h"
+#include "engine/storage/prefs.h"
+#include "games/basketball/hoop_tower/hoop.h"
+#include "games/basketball/hoop_tower/level_builder.h"
+#include "games/basketball/hoop_tower/star.h"
+#include "games/basketball/stars_manager.h"
+#include "tests/support/play_test.h"
+
+namespace recess::hoop_tower {
+namespace {
+
+using basketball::StarsManager;
+using testing::ElementsAre;
+
+class HoopFaults : public PlayTest {
+protected:
+    static LevelManagerCylindre_Brenx& Levels() { return LevelManagerCylindre_Brenx::Current(); }
+};
+
+TEST_F(HoopFaults, AWalletGoneBeforeItsFirstFrameKeepsTheOldCount) {
+    Store("Pirvel", 7);
+    Launch([] {
+        Object& wallet = NewObject("Stars");
+        wallet.Add<StarsManager>();
+        DestroyNow(wallet);
+    });
+    Frames();
+    EXPECT_EQ(Prefs::GetInt("Pirvel"), 7);
+}
+
+TEST_F(HoopFaults, NoStarsToGiveStartsNoFountainAndPaysNothing) {
+    // Without a cash manager or a burst template, any payment or burst would fault.
+    for (const int stars : {0, -3}) {
+        SCOPED_TRACE(stars);
+        Ref<StarsManager> wallet;
+        Launch([&] { wallet = NewObject("Stars").Add<StarsManager>(); });
+        wallet->GiveEnd(1, stars);
+        Frames(120);
+        EXPECT_EQ(wallet->StarsNumber(), 0);
+    }
+}
+
+TEST_F(HoopFaults, AStarComboWithTheStarUnsetOrGoneStillLightsTheCombo) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "unset");
+        Launch("hoop-tower");
+        BehaviourHoopV2_Brenx& hoop = *Levels().GetScript(0);
+        ASSERT_FALSE(hoop.starsCombo.empty());
+        if (destroyed) {
+            ASSERT_TRUE(hoop.Star);
+            Destroy(Ref<Object>(hoop.Star->Owner()));
+        } else {
+            hoop.Star = {};
+        }
+        hoop.SetStarCombo(2);
+        EXPECT_TRUE(hoop.starsCombo[0]->IsActiveSelf());
+        Frames(10);
+    }
+}
+
+TEST_F(HoopFaults, ABonusLoadShowsItsPanelAndHasNoTowerToDrop) {
+    Store("CanBonusLevel", 1);
+    Store("PayForLevelBonus", 1);
+    Launch("hoop-tower");
+    ASSERT_TRUE(Levels().isBonusLevel);
+    EXPECT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL")) << "the title is skipped";
+    Levels().SpawnLevel();
+    Frames(60);
+    EXPECT_THAT(ShownPanels(), ElementsAre("BONUS_LEVEL"));
+}
+
+}
+}
