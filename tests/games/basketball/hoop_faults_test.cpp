@@ -19,11 +19,10 @@ protected:
 
 TEST_F(HoopFaults, AWalletGoneBeforeItsFirstFrameKeepsTheOldCount) {
     Store("Pirvel", 7);
-    Launch([] {
-        Object& wallet = NewObject("Stars");
-        wallet.Add<StarsManager>();
-        DestroyNow(wallet);
-    });
+    Launch([] {});
+    Object& wallet = NewObject("Stars");
+    wallet.Add<StarsManager>();
+    DestroyNow(wallet);
     Frames();
     EXPECT_EQ(Prefs::GetInt("Pirvel"), 7);
 }
