@@ -1,7 +1,12 @@
 #include "engine/core/scene.h"
+#include "engine/physics/body.h"
+#include "engine/physics/cloth.h"
 #include "engine/storage/prefs.h"
+#include "framework/camera/camera_manager.h"
+#include "games/basketball/hoop_tower/game_manager.h"
 #include "games/basketball/hoop_tower/hoop.h"
 #include "games/basketball/hoop_tower/level_builder.h"
+#include "games/basketball/hoop_tower/popups/popup_manager.h"
 #include "games/basketball/hoop_tower/star.h"
 #include "games/basketball/stars_manager.h"
 #include "tests/support/play_test.h"
@@ -10,12 +15,42 @@ namespace recess::hoop_tower {
 namespace {
 
 using basketball::StarsManager;
+using testing::Contains;
 using testing::ElementsAre;
 
 class HoopFaults : public PlayTest {
 protected:
     static LevelManagerCylindre_Brenx& Levels() { return LevelManagerCylindre_Brenx::Current(); }
+    static GameManager_Brenx& Game() { return *GameManager_Brenx::Instance; }
 };
+
+TEST_F(HoopFaults, TheBallHeldAtSetUpPushesEveryNetOfTheTower) {
+    Launch("hoop-tower");
+    ASSERT_TRUE(Game().currentBallRigd);
+    const Ref<SphereCollider> ball = Game().currentBallRigd->Owner().Find<SphereCollider>();
+    ASSERT_TRUE(ball);
+    for (int i = 0; i < Levels().LevelHoopCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Ref<BehaviourHoopV2_Brenx> hoop = Levels().GetScript(i);
+        ASSERT_TRUE(hoop && hoop->scriptCloth);
+        const Ref<Cloth> net = hoop->scriptCloth->Owner().Find<Cloth>();
+        ASSERT_TRUE(net);
+        EXPECT_THAT(net->Spheres, Contains(ball));
+    }
+}
+
+TEST_F(HoopFaults, ATowerPlaysWithoutItsPopupAndCameraManagers) {
+    Launch("hoop-tower");
+    // The scene may lack either already; the game must not need them.
+    if (UIPopupManager::Instance) DestroyNow(Ref<Object>(UIPopupManager::Instance->Owner()));
+    if (CameraManager::Instance) DestroyNow(Ref<Object>(CameraManager::Instance->Owner()));
+    ASSERT_FALSE(UIPopupManager::Instance || CameraManager::Instance);
+    if (FindButton("close")) Press("close");
+    Press("play");
+    Play(2);
+    EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY"));
+    EXPECT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+}
 
 TEST_F(HoopFaults, AWalletGoneBeforeItsFirstFrameKeepsTheOldCount) {
     Store("Pirvel", 7);
