@@ -3,12 +3,14 @@
 #include "engine/physics/cloth.h"
 #include "engine/storage/prefs.h"
 #include "framework/camera/camera_manager.h"
+#include "games/basketball/hoop_tower/ball.h"
 #include "games/basketball/hoop_tower/game_manager.h"
 #include "games/basketball/hoop_tower/hoop.h"
 #include "games/basketball/hoop_tower/level_builder.h"
 #include "games/basketball/hoop_tower/popups/popup_manager.h"
 #include "games/basketball/hoop_tower/star.h"
 #include "games/basketball/stars_manager.h"
+#include "services/cash/upgrade_manager.h"
 #include "tests/support/play_test.h"
 
 namespace recess::hoop_tower {
@@ -50,6 +52,50 @@ TEST_F(HoopFaults, ATowerPlaysWithoutItsPopupAndCameraManagers) {
     Play(2);
     EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY"));
     EXPECT_EQ(Autoplay(Goal::Win, 120), Outcome::Won);
+}
+
+class ThrownBall : public HoopFaults {
+protected:
+    void SetUp() override {
+        HoopFaults::SetUp();
+        Launch("hoop-tower");
+        if (FindButton("close")) Press("close");
+        Press("play");
+        Play(2);
+        ASSERT_TRUE(Game().currentBallRigd);
+        m_Ball = Game().currentBallRigd;
+        Drag({540, 400}, {980, 560}, 0.2f);
+        ASSERT_TRUE(m_Ball->Owner().Get<BehaviourBall_Brenx>().ballThrow);
+    }
+    /// Puts the flying ball somewhere at once, moving at the given velocity.
+    void Place(Vector3 position, Vector3 velocity = {}) {
+        m_Ball->Owner().SetPosition(position);
+        m_Ball->SetVelocity(velocity);
+    }
+    Ref<Body> m_Ball;
+};
+
+TEST_F(ThrownBall, AScoredBallThatHitsTheWallComesBack) {
+    m_Ball->Owner().Get<BehaviourBall_Brenx>().wasGoal = true;
+    Place({0, 10, 21}, {0, 0, 40});
+    ASSERT_TRUE(PlayUntil([&] { return Game().GetBall() == Ref<Object>(m_Ball->Owner()); }, 3));
+    EXPECT_TRUE(m_Ball->IsKinematic());
+    EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "no revive is offered";
+}
+
+TEST_F(ThrownBall, AStarTouchedTwiceWhileItShrinksPaysOnce) {
+    const Ref<BehaviourStar_Brenx> star = Levels().GetScript(0)->Star;
+    ASSERT_TRUE(star);
+    star->Owner().SetActive(true);
+    const int before = UpgradeManager::Instance->CurrentCash();
+    const Vector3 at = star->Owner().Position();
+    for (int touch = 0; touch < 2; ++touch) {
+        Place(at);
+        Frames(2);
+        Place(at + Vector3(0, 0, -3));
+        Frames(2);
+    }
+    EXPECT_EQ(UpgradeManager::Instance->CurrentCash() - before, UpgradeManager::Credited(1));
 }
 
 TEST_F(HoopFaults, AWalletGoneBeforeItsFirstFrameKeepsTheOldCount) {
