@@ -129,6 +129,8 @@ TEST_F(HoopFaults, AStarComboWithTheStarUnsetOrGoneStillLightsTheCombo) {
         if (destroyed) {
             ASSERT_TRUE(hoop.Star);
             Destroy(Ref<Object>(hoop.Star->Owner()));
+            Frames();
+            ASSERT_FALSE(hoop.Star) << "the star is gone";
         } else {
             hoop.Star = {};
         }
