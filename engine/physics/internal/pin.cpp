@@ -19,7 +19,7 @@ void Pin::Refresh() {
         m_Joint.CollideConnected == m_CollideConnected)
         return;
     Loosen();
-    if (!own || !other) return;
+    if (!own || !other || !IsFinite({m_Joint.Anchor, 0})) return;
     m_Own = own;
     m_Other = other;
     m_Anchor = m_Joint.Anchor;

@@ -100,6 +100,24 @@ TEST_F(Bodies, MassAndFreezesChangeBetweenSteps) {
     EXPECT_THAT(body.AngularVelocity(), IsNear({1, 0, 0}));
 }
 
+TEST_F(Bodies, TurnAboutTheirCentreOfMassWhichMayBeMoved) {
+    Physics::SetGravity({0, 0, 0});
+    for (const auto& centre : {std::optional<Vector3>(), std::optional(Vector3(0, -1, 0))}) {
+        Object& rod = At("Rod", {0, 0, 0}).SetLocalScale({1, 2, 1});
+        rod.Add<BoxCollider>(Vector3(0.2f, 1, 0.2f), Vector3(0, 0.25f, 0));
+        Body& body = rod.Add<Body>();
+        body.AngularDrag = 0;
+        Steps();
+        body.CenterOfMass = centre;
+        const Vector3 pivot = rod.PointToWorld(centre.value_or(Vector3(0, 0.25f, 0)));
+        body.SetAngularVelocity({0, 0, 2});
+        Steps(20);
+        EXPECT_THAT(rod.PointToWorld(centre.value_or(Vector3(0, 0.25f, 0))), IsNear(pivot, 1e-3f));
+        EXPECT_NEAR(rod.Euler().z, Degrees(0.8f), 0.1f);
+        DestroyNow(rod);
+    }
+}
+
 TEST_F(Bodies, WritingThePoseTeleportsAndKeepsTheVelocity) {
     Object& parent = NewObject("Parent");
     Body& body = Thing({0, 0, 0}).SetVelocity({0, 0, 1});
