@@ -138,8 +138,10 @@ TEST_F(Physics2DTest, AHingeChainHoldsSwingsAndLetsTheLinksBelowACutOneFall) {
     Object& blade = At("Blade", {-3, -1.5f, 0}).SetTag("Blade");
     blade.Add<CircleCollider2D>(0.1f);
     blade.Add<Body2D>().SetVelocity({20, 0}).GravityScale = 0;
+    const Witness& atBlade = blade.Add<Witness>();
     Play(0.5f);
     EXPECT_FALSE(links[2]);
+    EXPECT_THAT(atBlade.Triggers, ElementsAre("+Link"));
     EXPECT_THAT(WitnessOf(*links[1]).Triggers, Not(Contains("+Blade")));
     Play(1);
     EXPECT_THAT(PlaceOf(*links[1]), IsNear({0, -1, 0}, 0.05f));
