@@ -14,10 +14,24 @@ namespace {
 constexpr int kBoxes = 300;
 constexpr int kSettlingSteps = 100;
 constexpr float kFloorWidth = 100;
+/// A slow-motion effect shrinks the step with the time scale, down to this.
+constexpr float kShortestGameStep = 0.0002f;
 
 /// A hundred stacks of three.
 Vector3 BoxPlace(int index) {
     return {index % 10 * 1.5f, 0.5f + index / 100 * 1.05f, index / 10 % 10 * 1.5f};
+}
+
+void AddFloor() {
+    NewObject("Floor").SetPosition({0, -0.5f, 0}).Add<BoxCollider>(Vector3(kFloorWidth, 1, kFloorWidth));
+}
+
+/// One box of the stacks, awake.
+Object& AddBox(int index) {
+    Object& box = NewObject("Box").SetPosition(BoxPlace(index));
+    box.Add<BoxCollider>();
+    box.Add<Body>().SleepSpeed = 0;
+    return box;
 }
 
 class ContactCounter : public Component {
@@ -27,13 +41,8 @@ class ContactCounter : public Component {
 
 void BuildBoxes() {
     Time::SetPhysicsStep(Time::kFrame);
-    NewObject("Floor").SetPosition({0, -0.5f, 0}).Add<BoxCollider>(Vector3(kFloorWidth, 1, kFloorWidth));
-    for (int i = 0; i < kBoxes; ++i) {
-        Object& box = NewObject("Box").SetPosition(BoxPlace(i));
-        box.Add<BoxCollider>();
-        box.Add<Body>().SleepSpeed = 0;
-        box.Add<ContactCounter>();
-    }
+    AddFloor();
+    for (int i = 0; i < kBoxes; ++i) AddBox(i).Add<ContactCounter>();
 }
 
 /// The same boxes in a plain Bullet world, with the same number of friction directions.
@@ -104,6 +113,19 @@ void ShortCastAmongBoxes(benchmark::State& state) {
     }
 }
 BENCHMARK(ShortCastAmongBoxes)->Arg(0)->Arg(1);
+
+/// A frame at the shortest physics step that a game sets, 83 steps, among `state.range()` of the boxes.
+void FrameAtTheShortestStep(benchmark::State& state) {
+    const auto boxes = static_cast<int>(state.range());
+    Runtime runtime({"boxes", "", [boxes] {
+                         AddFloor();
+                         for (int i = 0; i < boxes; ++i) AddBox(i);
+                         Time::SetPhysicsStep(kShortestGameStep);
+                     }});
+    runtime.Frame();
+    for (auto _ : state) runtime.Frame();
+}
+BENCHMARK(FrameAtTheShortestStep)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }
 }

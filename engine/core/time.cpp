@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include <cmath>
+
 #include "engine/core/run_scoped.h"
 #include "engine/core/scheduler.h"
 #include "engine/math/scalar.h"
@@ -11,6 +13,9 @@ namespace {
 constexpr double kRounding = 1e-6;
 constexpr float kFastestScale = 100;
 constexpr float kShortestPhysicsStep = 1e-4f;
+/// Enough for the shortest steps that games ask for (0.0002 s) at the normal pace, or the normal step at the fastest
+/// pace. Beyond it the physics falls behind the clock rather than take ever longer frames.
+constexpr int kMostPhysicsStepsPerFrame = 100;
 
 struct Clocks {
     std::int64_t Frame = 0;
@@ -20,6 +25,7 @@ struct Clocks {
     float Scale = 1;
     float FrameLength = Time::kFrame;
     float PhysicsStep = 0.02f;
+    int PhysicsStepsThisFrame = 0;
     bool InPhysicsStep = false;
 };
 
@@ -81,6 +87,7 @@ void AdvanceClocks() {
     clocks.FrameLength = Time::kFrame * clocks.Scale;
     clocks.Now += clocks.FrameLength;
     clocks.PhysicsLag += clocks.FrameLength;
+    clocks.PhysicsStepsThisFrame = 0;
 }
 
 // Dropping the lag makes every load of a scene meet its physics steps on the same frames.
@@ -92,7 +99,14 @@ void RestartSceneClock() {
 bool BeginPhysicsStep() {
     Clocks& clocks = *g_Clocks;
     clocks.InPhysicsStep = clocks.PhysicsLag + kRounding >= clocks.PhysicsStep;
-    if (clocks.InPhysicsStep) clocks.PhysicsLag -= clocks.PhysicsStep;
+    if (clocks.InPhysicsStep && clocks.PhysicsStepsThisFrame == kMostPhysicsStepsPerFrame) {
+        clocks.PhysicsLag = std::fmod(clocks.PhysicsLag, static_cast<double>(clocks.PhysicsStep));
+        clocks.InPhysicsStep = false;
+    }
+    if (clocks.InPhysicsStep) {
+        clocks.PhysicsLag -= clocks.PhysicsStep;
+        ++clocks.PhysicsStepsThisFrame;
+    }
     return clocks.InPhysicsStep;
 }
 

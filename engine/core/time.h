@@ -31,6 +31,7 @@ float Scale();
 /// Takes effect with the next frame, and outlives a reload.
 void SetScale(float scale);
 float PhysicsStep();
+/// Takes effect at once, and outlives a reload. A frame runs at most 100 steps; beyond that the physics slows down.
 void SetPhysicsStep(float seconds);
 /// Scaled time that has passed but that no physics step has covered yet; less than one step.
 float PhysicsLag();

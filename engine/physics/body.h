@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/physics/force.h"
 
@@ -23,9 +25,12 @@ inline constexpr Axes kAllAxes{true, true, true};
 /// Makes its object a rigid body, shaped by the colliders on it and below it (down to the next body).
 ///
 /// Every field may change at any time. Writing the object's pose teleports the body and keeps its velocity.
+/// Every dynamic body is swept from step to step, so there is no mode of collision detection to choose.
 class Body : public Component {
 public:
     float Mass = 1;
+    /// Where the mass is centred, in the object's local space. Empty: amid the solid colliders.
+    std::optional<Vector3> CenterOfMass;
     /// Each step multiplies the velocity by max(0, 1 - Drag * step).
     float Drag = 0;
     float AngularDrag = 0.05f;

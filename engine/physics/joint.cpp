@@ -72,6 +72,15 @@ void HingeJoint::Constrain(physics::LinkEnds& ends) const {
     auto hinge =
         std::make_unique<btHingeConstraint>(ends.Own, ends.Other, ends.OwnFrame(toAxis), ends.OtherFrame(toAxis));
     if (Limits) hinge->setLimit(Radians(Limits->x), Radians(Limits->y));
+    if (UseMotor) {
+        // Bullet drives the own end against the other, about the own end's axis.
+        const btVector3 axis = quatRotate(ends.OwnPose.getRotation(), ToBullet(Unit(HingeAxis)));
+        const btScalar turning = (ends.Other.getAngularVelocity() - ends.Own.getAngularVelocity()).dot(axis);
+        const btScalar target = Radians(Motor.TargetVelocity);
+        const bool fastEnough = Motor.FreeSpin && target * turning >= target * target;
+        if (!fastEnough) hinge->enableAngularMotor(true, -target, std::max(Motor.Force, 0.f) * Time::Delta());
+        ends.Drives = true;
+    }
     ends.Constraint = std::move(hinge);
 }
 

@@ -46,13 +46,29 @@ private:
     void Constrain(physics::LinkEnds& ends) const override;
 };
 
+/// What drives a hinge.
+struct HingeMotor {
+    /// How fast the connected body turns about the axis against the joint's own, in degrees a second, in the sense
+    /// of `AroundAxis`. Against a firm anchor that is its own turn in the world.
+    float TargetVelocity = 0;
+    /// The most torque that the motor may spend to keep that speed.
+    float Force = 0;
+    /// Drives up to the speed but never brakes a hinge that turns faster.
+    bool FreeSpin = false;
+};
+
 /// Turns about one axis. Its angle counts from the pose in which it was connected or its body turned dynamic.
+///
+/// It takes hold where its anchor lies when it is switched on, connected anew, or given another `Anchor`.
 class HingeJoint : public Joint {
 public:
     /// In local space.
     Vector3 HingeAxis = kRight;
     /// The least and the greatest turn of the joint's own body about the axis, in degrees.
     std::optional<Vector2> Limits;
+    /// A driven hinge keeps its bodies awake.
+    bool UseMotor = false;
+    HingeMotor Motor;
 
 private:
     void Constrain(physics::LinkEnds& ends) const override;

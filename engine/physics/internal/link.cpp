@@ -38,8 +38,9 @@ void Link::Rebind(const Ref<Body>& own, const Ref<Body>& other) {
 
 btTransform Link::GripPose() {
     const Object& base = m_Other ? m_Other->Owner() : SceneRoot();
-    if (!m_Grip) {
+    if (!m_Grip || m_Joint->Anchor != m_GrippedAnchor) {
         const Object& object = m_Joint->Owner();
+        m_GrippedAnchor = m_Joint->Anchor;
         m_Grip = {base.PointToLocal(object.PointToWorld(m_Joint->Anchor)),
                   glm::conjugate(base.Rotation()) * object.Rotation()};
         LetGo();
@@ -67,6 +68,10 @@ void Link::BeginStep(btRigidBody& world) {
         if (own) m_Partner = other;
         m_Held->MarkJointed();
         if (m_Partner) m_Partner->MarkJointed();
+    }
+    if (ends.Drives) {
+        m_Held->Wake();
+        if (m_Partner) m_Partner->Wake();
     }
     if (own && other) return own->JoinIsland(*other);
     const btTransform& fixedPose = own ? ends.OtherPose : ends.OwnPose;

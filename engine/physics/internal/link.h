@@ -18,6 +18,8 @@ struct LinkEnds {
     std::unique_ptr<btTypedConstraint> Constraint;
     /// A loose tie keeps its bodies awake, and lets one stop without the other.
     bool IsLoose = false;
+    /// A driving tie keeps its bodies awake.
+    bool Drives = false;
 
     /// Those poses, turned by `turn`, as seen from each end's centre of mass.
     btTransform OwnFrame(Quaternion turn) const;
@@ -54,6 +56,8 @@ private:
     Ref<Body> m_Own;
     Ref<Body> m_Other;
     bool m_Connected = false;
+    /// The joint's `Anchor` when the grip was taken.
+    Vector3 m_GrippedAnchor{0};
     std::optional<Grip> m_Grip;
     btTransform m_FixedPose = btTransform::getIdentity();
     Mover* m_Held = nullptr;

@@ -119,8 +119,8 @@ void Mover::ReadKind() {
 }
 
 void Mover::ReadSettings(Vector3 gravity) {
-    const Settings settings{std::max(kLeastMass, m_Body->Mass), m_Body->UseGravity ? gravity : Vector3(0),
-                            m_Body->FrozenPosition, m_Body->FrozenRotation};
+    const Settings settings{std::max(kLeastMass, m_Body->Mass), m_Body->CenterOfMass,
+                            m_Body->UseGravity ? gravity : Vector3(0), m_Body->FrozenPosition, m_Body->FrozenRotation};
     if (std::exchange(m_Disturbed, false) || settings != m_Settings) {
         m_Settings = settings;
         ReadPose();
@@ -140,6 +140,9 @@ void Mover::ReadPose() {
         bulk += Bulk(*part.Member);
     }
     m_CentreOfMass = bulk > 0 ? moment / bulk : kZero;
+    if (m_Settings.CenterOfMass && IsFinite(*m_Settings.CenterOfMass)) {
+        m_CentreOfMass = pose.invXform(ToBullet(m_Body->Owner().PointToWorld(*m_Settings.CenterOfMass)));
+    }
     m_LastPosition = ToGame(pose.getOrigin());
     m_Rigid.setWorldTransform(btTransform(pose.getBasis(), pose * m_CentreOfMass));
     for (Part& part : m_Parts) part.Place = m_Rigid.getWorldTransform().inverseTimes(part.Member->Pose());

@@ -76,6 +76,7 @@ private:
     /// What, when it changes, wakes the body.
     struct Settings {
         float Mass = 0;
+        std::optional<Vector3> CenterOfMass;
         Vector3 Gravity{0};
         Axes FrozenPosition;
         Axes FrozenRotation;

@@ -67,7 +67,12 @@ Figure& Plane::Add(Collider2D& collider) {
     return *m_Figures.emplace_back(std::make_unique<Figure>(*m_Ground, collider));
 }
 
+Pin& Plane::Add(HingeJoint2D& joint) {
+    return *m_Pins.emplace_back(std::make_unique<Pin>(m_World, joint));
+}
+
 void Plane::Remove(Slider& slider) {
+    for (auto& pin : m_Pins) pin->Release(slider);
     for (auto& figure : m_Figures) {
         if (figure->Carrier() == &slider) figure->LeaveBody();
     }
@@ -81,6 +86,10 @@ void Plane::Remove(Figure& figure) {
     std::erase_if(m_Figures, [&](const auto& candidate) { return candidate.get() == &figure; });
 }
 
+void Plane::Remove(Pin& pin) {
+    std::erase_if(m_Pins, [&](const auto& candidate) { return candidate.get() == &pin; });
+}
+
 std::span<const std::unique_ptr<Figure>> Plane::FreshFigures() {
     if (std::exchange(m_Stale, false)) {
         for (auto& slider : m_Sliders) slider->ReadPose();
@@ -92,6 +101,7 @@ std::span<const std::unique_ptr<Figure>> Plane::FreshFigures() {
 void Plane::Step(float step) {
     if (m_Sliders.empty() && m_Known.empty()) return;
     FreshFigures();
+    for (auto& pin : m_Pins) pin->Refresh();
     Simulate(step);
     FindTriggerOverlaps();
     for (const auto& [key, known] : m_Known) {

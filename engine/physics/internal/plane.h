@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/physics/internal/figure.h"
+#include "engine/physics/internal/pin.h"
 #include "engine/physics/internal/rules.h"
 
 namespace recess::physics {
@@ -17,8 +18,10 @@ public:
 
     Slider& Add(Body2D& body);
     Figure& Add(Collider2D& collider);
+    Pin& Add(HingeJoint2D& joint);
     void Remove(Slider& slider);
     void Remove(Figure& figure);
+    void Remove(Pin& pin);
     void MarkStale() { m_Stale = true; }
     /// The figures with every change of the scene taken in.
     std::span<const std::unique_ptr<Figure>> FreshFigures();
@@ -47,6 +50,8 @@ private:
     b2Body* m_Ground;
     std::vector<std::unique_ptr<Slider>> m_Sliders;
     std::vector<std::unique_ptr<Figure>> m_Figures;
+    /// After the bodies, so that the joints go first.
+    std::vector<std::unique_ptr<Pin>> m_Pins;
     /// Those of the running step, and those that had begun before it.
     Encounters m_Found;
     Encounters m_Known;

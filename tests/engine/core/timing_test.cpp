@@ -3,8 +3,12 @@
 namespace recess {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 /// Notes the frames in which its calls and sequences run.
 struct Timer : Component {
@@ -51,6 +55,24 @@ TEST_F(Timing, PhysicsStepsFollowScaledTime) {
     EXPECT_EQ(m_Timer->StepLengths.size(), 60);
     EXPECT_NEAR(Time::Now(), 1.2f, 1e-5f);
     EXPECT_NEAR(Time::Unscaled(), 2, 1e-5f);
+}
+
+TEST_F(Timing, ThePhysicsStepIsSetByTheGameOutlivesAReloadAndIsCappedPerFrame) {
+    Time::SetPhysicsStep(0.0002f);
+    Frames();
+    EXPECT_EQ(m_Timer->StepLengths, std::vector<float>(83, 0.0002f));
+    Play(1);
+    EXPECT_NEAR(m_Timer->StepLengths.size(), 5083, 1);
+    Time::SetPhysicsStep(0.06f);
+    ReloadScene();
+    Play(1.2f);
+    EXPECT_THAT(m_Timer->StepLengths, AllOf(Each(0.06f), SizeIs(Ge(19))));
+    m_Timer->StepLengths.clear();
+    Time::SetPhysicsStep(0.0002f);
+    Time::SetScale(100);
+    Frames(2);
+    EXPECT_EQ(m_Timer->StepLengths.size(), 200);
+    EXPECT_LT(Time::PhysicsLag(), 0.0002f);
 }
 
 TEST_F(Timing, DelayedCallsStackRunWhileInactiveAndAreCancelledByName) {

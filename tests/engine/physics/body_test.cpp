@@ -56,6 +56,68 @@ TEST_F(Bodies, AnExplosionFadesWithDistance) {
     }
 }
 
+TEST_F(Bodies, AnExplosionLiftsPullsWhenNegativeAndComesInEveryForm) {
+    Physics::SetGravity({0, 0, 0});
+    struct Case {
+        float Force;
+        Vector3 Centre;
+        float Radius;
+        float Lift;
+        ForceMode Mode;
+        Vector3 Speed;
+    };
+    const float slant = 5 / std::sqrt(2.f);
+    for (const Case& blast : {Case{100, {-2, 0, 0}, 4, 0, ForceMode::Force, {0.5f, 0, 0}},
+                              Case{10, {-1, 0, 0}, 0, 1, ForceMode::Impulse, {slant, slant, 0}},
+                              Case{-10, {-2, 0, 0}, 4, 0, ForceMode::VelocityChange, {-5, 0, 0}},
+                              Case{10, {0, 0, 0}, 4, 0, ForceMode::Acceleration, {0, 0.2f, 0}}}) {
+        Body& body = Thing({0, 0, 0});
+        body.Mass = 2;
+        body.AddExplosionForce(blast.Force, blast.Centre, blast.Radius, blast.Lift, blast.Mode);
+        Steps();
+        EXPECT_THAT(body.Velocity(), IsNear(blast.Speed)) << blast.Force;
+        DestroyNow(body.Owner());
+    }
+}
+
+TEST_F(Bodies, MassAndFreezesChangeBetweenSteps) {
+    Body& body = Thing({0, 0, 0});
+    body.AngularDrag = 0;
+    Steps(10);
+    body.FrozenPosition.Y = true;
+    body.Mass = 4;
+    body.AddForce({8, 0, 0}, ForceMode::Impulse);
+    Steps();
+    const Vector3 held = PlaceOf(body);
+    Steps(10);
+    EXPECT_THAT(body.Velocity(), IsNear({2, 0, 0}));
+    EXPECT_EQ(PlaceOf(body).y, held.y);
+    body.FrozenRotation = {.Y = true};
+    body.AddTorque({1, 1, 0}, ForceMode::VelocityChange);
+    body.FrozenPosition = {};
+    Steps(10);
+    EXPECT_LT(PlaceOf(body).y, held.y - 0.1f);
+    EXPECT_THAT(body.AngularVelocity(), IsNear({1, 0, 0}));
+}
+
+TEST_F(Bodies, TurnAboutTheirCentreOfMassWhichMayBeMoved) {
+    Physics::SetGravity({0, 0, 0});
+    for (const auto& centre : {std::optional<Vector3>(), std::optional(Vector3(0, -1, 0))}) {
+        Object& rod = At("Rod", {0, 0, 0}).SetLocalScale({1, 2, 1});
+        rod.Add<BoxCollider>(Vector3(0.2f, 1, 0.2f), Vector3(0, 0.25f, 0));
+        Body& body = rod.Add<Body>();
+        body.AngularDrag = 0;
+        Steps();
+        body.CenterOfMass = centre;
+        const Vector3 pivot = rod.PointToWorld(centre.value_or(Vector3(0, 0.25f, 0)));
+        body.SetAngularVelocity({0, 0, 2});
+        Steps(20);
+        EXPECT_THAT(rod.PointToWorld(centre.value_or(Vector3(0, 0.25f, 0))), IsNear(pivot, 1e-3f));
+        EXPECT_NEAR(rod.Euler().z, Degrees(0.8f), 0.1f);
+        DestroyNow(rod);
+    }
+}
+
 TEST_F(Bodies, WritingThePoseTeleportsAndKeepsTheVelocity) {
     Object& parent = NewObject("Parent");
     Body& body = Thing({0, 0, 0}).SetVelocity({0, 0, 1});

@@ -99,6 +99,88 @@ TEST_F(Joints, AFlungRagdollHoldsTogetherAndComesToRest) {
     EXPECT_TRUE(trunk.Get<Body>().IsSleeping());
 }
 
+TEST_F(Joints, AMotorHingeTurnsItsLoadAtItsSpeed) {
+    Physics::SetGravity({0, 0, 0});
+    for (const float speed : {90.f, -45.f}) {
+        SCOPED_TRACE(speed);
+        Object& pivot = At("Pivot", {speed, 0, 0}).SetEuler({0, 90, 0});
+        Body& load = Thing({speed, -2, 0});
+        auto& hinge = pivot.Add<HingeJoint>();
+        hinge.ConnectedBody = load;
+        hinge.HingeAxis = kRight;
+        hinge.UseMotor = true;
+        hinge.Motor = {.TargetVelocity = speed, .Force = 100};
+        const Vector3 axis = pivot.Rotation() * kRight;
+        Play(0.5f);
+        const Vector3 arm = PlaceOf(load) - pivot.Position();
+        const Quaternion turned = load.Owner().Rotation();
+        Play(1);
+        EXPECT_THAT(PlaceOf(load) - pivot.Position(), IsNear(AroundAxis(axis, speed) * arm, 0.05f));
+        EXPECT_THAT(load.Owner().Forward(), IsNear(AroundAxis(axis, speed) * turned * kForward, 0.02f));
+        EXPECT_THAT(load.AngularVelocity(), IsNear(axis * Radians(speed), 0.01f));
+        EXPECT_FALSE(load.IsSleeping());
+    }
+}
+
+TEST_F(Joints, AFreeSpinningMotorDrivesButNeverBrakes) {
+    Physics::SetGravity({0, 0, 0});
+    for (auto [freeSpin, kept] : {std::pair{true, 3.f}, {false, Radians(90)}}) {
+        Object& pivot = At("Pivot", {freeSpin ? 10.f : -10.f, 0, 0});
+        Body& load = Thing(pivot.Position() + kDown * 2.f);
+        load.AngularDrag = 0;
+        auto& hinge = pivot.Add<HingeJoint>();
+        hinge.ConnectedBody = load;
+        hinge.HingeAxis = kForward;
+        hinge.UseMotor = true;
+        hinge.Motor = {.TargetVelocity = 90, .Force = 100, .FreeSpin = freeSpin};
+        Steps();
+        load.SetVelocity({6, 0, 0}).SetAngularVelocity({0, 0, 3});
+        Play(1);
+        EXPECT_NEAR(load.AngularVelocity().z, kept, 0.1f) << "free spin " << freeSpin;
+    }
+}
+
+TEST_F(Joints, AHingeOnAnAnchorGoesWithItAndTakesHoldWhereTheAnchorIsNow) {
+    Object& pivot = At("Pivot", {0, 0, 0});
+    Body& load = Thing({0, -2, 0});
+    pivot.Add<HingeJoint>().ConnectedBody = load;
+    Play(1);
+    EXPECT_THAT(PlaceOf(load), IsNear({0, -2, 0}, 0.01f));
+    pivot.SetActive(false);
+    Play(0.5f);
+    EXPECT_LT(PlaceOf(load).y, -2.5f);
+    pivot.SetActive(true);
+    pivot.SetPosition(PlaceOf(load) + Vector3(1, 1, 0));
+    for (int i = 0; i < 120; ++i) {
+        Frames();
+        ASSERT_NEAR(Distance(PlaceOf(load), pivot.Position()), std::sqrt(2.f), 0.03f) << "frame " << i;
+    }
+}
+
+TEST_F(Joints, ARopeTakesItsLengthAndEndsAsTheyAreAtEachStep) {
+    Object& hook = At("Hook", {0, 10, 0}).SetActive(false);
+    Body& load = Thing({0, 0, 0}, Form::Box);
+    load.Drag = 3;
+    auto& rope = Hang(load, hook, 20);
+    Play(0.5f);
+    EXPECT_LT(PlaceOf(load).y, -0.5f);
+    hook.SetActive(true);
+    hook.SetPosition({0, 2, 0});
+    rope.Length = 3;
+    Play(1);
+    EXPECT_THAT(PlaceOf(load), IsNear({0, -1, 0}, 0.02f));
+    hook.SetPosition({1, 2, 0});
+    Play(3);
+    EXPECT_THAT(PlaceOf(load), IsNear({1, -1, 0}, 0.02f));
+    rope.ConnectedAnchor = {0, 0.5f, 0};
+    rope.Length = 2;
+    Play(2);
+    EXPECT_THAT(PlaceOf(load), IsNear({1, -0.5f, 0}, 0.02f));
+    hook.SetActive(false);
+    Play(0.5f);
+    EXPECT_LT(PlaceOf(load).y, -1);
+}
+
 using Cloths = PhysicsTest;
 
 TEST_F(Cloths, HangFromTheirPinsGiveWayToASphereAndLeaveTheSharedMeshAlone) {

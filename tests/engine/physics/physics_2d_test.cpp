@@ -1,7 +1,26 @@
+#include "engine/physics/joint_2d.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace recess {
 namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::FloatNear;
+using testing::Not;
+
+/// Lays its edge from its link to the one above every frame, and goes when something tagged "Blade" passes it.
+class Strand : public Component {
+private:
+    void OnFrame() override {
+        const Ref<Body2D> above = Owner().Get<HingeJoint2D>().ConnectedBody;
+        if (above)
+            Owner().Get<EdgeCollider2D>().SetPoints({{0, 0}, Vector2(above->Owner().Position() - Owner().Position())});
+    }
+    void OnTriggerEnter2D(Collider2D& other) override {
+        if (other.HasTag("Blade")) Destroy(Owner());
+    }
+};
 
 class Physics2DTest : public PhysicsTest {
 protected:
@@ -84,6 +103,63 @@ TEST_F(Physics2DTest, ASwipeFindsEachCableOnceWhereItHangsNow) {
     EXPECT_THAT(Physics2D::CastRayAll({-3, 0}, {0, 0}), IsEmpty());
     EXPECT_THAT(Physics2D::CastRayAll({-3, 0}, {1, 0}, 0), IsEmpty());
     EXPECT_THAT(Physics2D::CastRayAll({-3, 0}, {1, 0}, 4.9f, cables), IsEmpty());
+}
+
+TEST_F(Physics2DTest, AHingeChainHoldsSwingsAndLetsTheLinksBelowACutOneFall) {
+    std::vector<Ref<Body2D>> links{At("Hook", {0, 0, 0}).Add<Body2D>().SetKinematic(true)};
+    for (int i = 1; i <= 4; ++i) {
+        Object& link = At("Link", {0, float(-i), 0});
+        link.Add<EdgeCollider2D>().SetTrigger();
+        auto& hinge = link.Add<HingeJoint2D>();
+        hinge.ConnectedBody = links.back();
+        hinge.Anchor = {0, 1};
+        link.Add<Strand>();
+        link.Add<Witness>();
+        links.push_back(link.Add<Body2D>());
+        links.back()->Drag = 2;
+    }
+    const auto gaps = [&](int from, int to) {
+        std::vector<float> lengths;
+        for (int i = from; i < to; ++i) lengths.push_back(Distance(PlaceOf(*links[i]), PlaceOf(*links[i + 1])));
+        return lengths;
+    };
+    Play(1);
+    EXPECT_THAT(PlaceOf(*links[4]), IsNear({0, -4, 0}, 0.02f));
+    links[4]->SetVelocity({6, 0});
+    float farthest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames();
+        ASSERT_THAT(gaps(0, 4), Each(FloatNear(1, 0.03f))) << "frame " << i;
+        farthest = std::max(farthest, PlaceOf(*links[4]).x);
+    }
+    EXPECT_GT(farthest, 1);
+    Play(4);
+
+    Object& blade = At("Blade", {-3, -1.5f, 0}).SetTag("Blade");
+    blade.Add<CircleCollider2D>(0.1f);
+    blade.Add<Body2D>().SetVelocity({20, 0}).GravityScale = 0;
+    const Witness& atBlade = blade.Add<Witness>();
+    Play(0.5f);
+    EXPECT_FALSE(links[2]);
+    EXPECT_THAT(atBlade.Triggers, ElementsAre("+Link"));
+    EXPECT_THAT(WitnessOf(*links[1]).Triggers, Not(Contains("+Blade")));
+    Play(1);
+    EXPECT_THAT(PlaceOf(*links[1]), IsNear({0, -1, 0}, 0.05f));
+    EXPECT_LT(PlaceOf(*links[4]).y, -6);
+    EXPECT_THAT(gaps(3, 4), Each(FloatNear(1, 0.03f)));
+}
+
+TEST_F(Physics2DTest, AnObjectMayCarryA2DAndA3DColliderAtOnce) {
+    At("Ground", {0, -1, 0}).Add<BoxCollider2D>(Vector2(20, 2));
+    Body2D& ball = Disc({4, 3, 0});
+    ball.Owner().Add<SphereCollider>();
+    Play(1);
+    EXPECT_NEAR(PlaceOf(ball).y, 0.5f, 0.02f);
+    EXPECT_THAT(WitnessOf(ball).Contacts, ElementsAre("+Ground"));
+    const auto hit = Physics::CastRay({{4, 9, 0}, kDown});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->Target->Owner(), &ball.Owner());
+    EXPECT_NEAR(hit->Point.y, 1, 0.02f);
 }
 
 }

@@ -16,6 +16,7 @@ public:
     std::vector<std::string> Contacts;
     std::vector<std::string> Triggers;
     int Stays = 0;
+    int TriggerStays = 0;
     std::function<void(const Contact&)> AtContact = [](const Contact&) {};
 
 private:
@@ -26,6 +27,7 @@ private:
     void OnContactStay(const Contact&) override { ++Stays; }
     void OnContactExit(const Contact& contact) override { Contacts.push_back("-" + contact.OtherCollider.Name()); }
     void OnTriggerEnter(Collider& other) override { Triggers.push_back("+" + other.Name()); }
+    void OnTriggerStay(Collider&) override { ++TriggerStays; }
     void OnTriggerExit(Collider& other) override { Triggers.push_back("-" + other.Name()); }
     void OnContactEnter2D(const Contact2D& contact) override { Contacts.push_back("+" + contact.Other.Name()); }
     void OnContactExit2D(const Contact2D& contact) override { Contacts.push_back("-" + contact.Other.Name()); }

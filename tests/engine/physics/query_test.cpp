@@ -59,6 +59,19 @@ TEST_F(Queries, OverlapsTestTrueFormsAndKeepTheOrderOfMaking) {
     EXPECT_THAT(Physics::OverlapBox({3, 2, 0}, {2, 0.1f, 0.1f}), IsEmpty());
 }
 
+TEST_F(Queries, OverlapsFollowTheTurnOfTheQueryAndOfTheCollider) {
+    Block("Beam", {0, 0, 0}, {4, 0.2f, 0.2f}).Owner().SetEuler({0, 0, 45});
+    const Vector3 small(0.1f);
+    EXPECT_THAT(Names(Physics::OverlapBox({1, 1, 0}, small)), ElementsAre("Beam"));
+    EXPECT_THAT(Physics::OverlapBox({1, -1, 0}, small), IsEmpty());
+    EXPECT_THAT(Physics::OverlapBox({0.5f, -0.5f, 0}, {1, 0.1f, 0.1f}, FromEuler(0, 0, 45)), IsEmpty());
+    EXPECT_THAT(Names(Physics::OverlapBox({0.5f, -0.5f, 0}, {1, 0.1f, 0.1f}, FromEuler(0, 0, -45))),
+                ElementsAre("Beam"));
+    EXPECT_THAT(Names(Physics::OverlapCapsule({-2, 2, 0}, {2, -2, 0}, 0.1f)), ElementsAre("Beam"));
+    EXPECT_THAT(Physics::OverlapCapsule({1.2f, -1.2f, 0}, {2, -2, 0}, 0.1f), IsEmpty());
+    EXPECT_THAT(Names(Physics::OverlapCapsule({1.2f, -1.2f, 0}, {2, -2, 0}, 1.7f)), ElementsAre("Beam"));
+}
+
 TEST_F(Queries, ACopyIsAColliderOfItsOwnAndAReloadLeavesOnlyKeptOnes) {
     Body& original = Thing({0, 0, 0}).SetKinematic(true);
     Steps();

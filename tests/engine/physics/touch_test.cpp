@@ -1,3 +1,4 @@
+#include "engine/tween/tween.h"
 #include "tests/engine/physics/physics_test.h"
 
 namespace recess {
@@ -53,6 +54,87 @@ TEST_F(Touches, HaveNoEndWhenAColliderGoesAndBeginAgainWhenItReturns) {
     Destroy(zone.Owner());
     Steps(3);
     EXPECT_THAT(WitnessOf(body).Triggers, ElementsAre("+Zone", "+Zone"));
+}
+
+TEST_F(Touches, HaveNoEndWhenEitherSideGoesInAnyWay) {
+    const std::function<void(Object&)> ways[] = {[](Object& side) { side.Get<Collider>().SetEnabled(false); },
+                                                 [](Object& side) { side.SetActive(false); },
+                                                 [](Object& side) { Destroy(side); }};
+    float x = 0;
+    for (const auto& go : ways) {
+        for (const bool bodyGoes : {false, true}) {
+            x += 10;
+            Collider& ground = Block("Ground", {x, -0.5f, 0}, {3, 1, 3});
+            Collider& zone = Block("Zone", {x, 0.5f, 0}, Vector3(2)).SetTrigger();
+            Witness& atGround = ground.Owner().Add<Witness>();
+            Witness& atZone = zone.Owner().Add<Witness>();
+            Body& body = Thing({x, 0.5f, 0});
+            Steps(3);
+            if (bodyGoes) {
+                go(body.Owner());
+            } else {
+                go(ground.Owner());
+                go(zone.Owner());
+            }
+            Steps(3);
+            if (!bodyGoes) {
+                EXPECT_THAT(WitnessOf(body).Contacts, ElementsAre("+Ground")) << x;
+                EXPECT_THAT(WitnessOf(body).Triggers, ElementsAre("+Zone")) << x;
+            } else {
+                EXPECT_THAT(atGround.Contacts, ElementsAre("+Thing")) << x;
+                EXPECT_THAT(atZone.Triggers, ElementsAre("+Thing")) << x;
+            }
+        }
+    }
+}
+
+TEST_F(Touches, AWrittenOrTweenedPoseRaisesContactsAndTriggers) {
+    Floor();
+    Block("Zone", {10, 3, 0}, Vector3(2)).SetTrigger();
+    Body& body = Thing({0, 3, 0});
+    body.UseGravity = false;
+    TweenPosition(body.Owner(), {10, 3, 0}, 0.2f);
+    Play(0.5f);
+    EXPECT_THAT(WitnessOf(body).Triggers, ElementsAre("+Zone"));
+    body.Owner().SetPosition({20, 0.45f, 0});
+    Steps();
+    EXPECT_THAT(WitnessOf(body).Triggers, ElementsAre("+Zone", "-Zone"));
+    EXPECT_THAT(WitnessOf(body).Contacts, ElementsAre("+Floor"));
+}
+
+TEST_F(Touches, TriggersKeepStayingWithSleepersAndKinematicBodies) {
+    Floor();
+    Block("Zone", {0, 0.5f, 0}, {9, 2, 2}).SetTrigger().Owner().Add<Witness>();
+    Body& sleeper = Thing({-2, 0.5f, 0});
+    Body& kinematic = Thing({2, 1, 0}).SetKinematic(true);
+    Play(3);
+    ASSERT_TRUE(sleeper.IsSleeping());
+    const int stays[] = {WitnessOf(sleeper).TriggerStays, WitnessOf(kinematic).TriggerStays};
+    Steps(10);
+    EXPECT_EQ(WitnessOf(sleeper).TriggerStays, stays[0] + 10);
+    EXPECT_EQ(WitnessOf(kinematic).TriggerStays, stays[1] + 10);
+    EXPECT_THAT(WitnessOf(kinematic).Contacts, IsEmpty());
+}
+
+TEST_F(Touches, ContactsNameTheBodyTriggersAndRaysTheCollider) {
+    const Witness& atZone = Block("Zone", {0, 0, 0}, Vector3(2)).SetTrigger().Owner().Add<Witness>();
+    Witness& atWall = Block("Wall", {4, 0, 0}, Vector3(1)).Owner().Add<Witness>();
+    Body& body = At("Body", {-3, 0, 0}).Add<Body>().SetVelocity({3, 0, 0});
+    body.UseGravity = false;
+    Object& foot = body.Owner().AddChild("Foot").SetLocalPosition({0.5f, 0, 0});
+    foot.Add<SphereCollider>(0.5f);
+    Ref<Object> toucher;
+    atWall.AtContact = [&](const Contact& contact) {
+        toucher = contact.Other;
+        EXPECT_EQ(&contact.OtherCollider.Owner(), &foot);
+    };
+    Play(2.5f);
+    EXPECT_THAT(atZone.Triggers, ElementsAre("+Foot", "-Foot"));
+    EXPECT_EQ(toucher, &body.Owner());
+    const auto hit = Physics::CastRay({{3, 9, 0}, kDown}, kInfinity, kAllLayers, Triggers::Ignore);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->Target->Owner(), &foot);
+    EXPECT_EQ(hit->Target->AttachedBody(), &body);
 }
 
 TEST_F(Touches, AContactNeedsADynamicBodyAndATriggerAnyBody) {
