@@ -188,5 +188,20 @@ TEST_F(Scrolling, ADropGoesToTheNearestTakerAboveWhatIsHitBeforeTheDragEnds) {
     EXPECT_EQ(dropAt(CellAt(6)), "tile start tile drop:tile tile end ");
 }
 
+TEST_F(Scrolling, TheContentStaysUnderTheFingerOnATurnedCameraCanvas) {
+    m_Holder->Owner().SetActive(false);
+    auto& camera = NewObject("camera").SetPosition({3, 4, -10}).SetEuler({20, 30, 10}).Add<Camera>();
+    auto& view = AddScrollView(NewCameraCanvas("near", camera), "view", {800, 800}, {2000, 2000});
+    view.Inertia = false;
+    Object& spot = AddImage(view.Content, "spot", Vector2(100)).Owner();
+    RectOf(spot).Place(Anchor::kTopLeft, {500, -500});
+    Frames();
+
+    const Vector2 from = LocalToScreen(spot);
+    const Vector2 to = from + Vector2(-150, 120);
+    Drag(from, to);
+    ExpectAt(LocalToScreen(spot), to);
+}
+
 }
 }
