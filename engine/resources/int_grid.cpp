@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/fault.h"
 #include "engine/core/journal.h"
 #include "engine/resources/text_resources.h"
 
@@ -68,6 +69,7 @@ IntGrid::IntGrid(int firstLength, int secondLength, std::int32_t fill)
       m_Values(static_cast<std::size_t>(m_First) * static_cast<std::size_t>(m_Second), fill) {}
 
 std::size_t IntGrid::Index(int i, int j) const {
+    if (!Contains(i, j)) RaiseFault(fmt::format("A grid of {} by {} has no cell [{}, {}]", m_First, m_Second, i, j));
     return static_cast<std::size_t>(i) * static_cast<std::size_t>(m_Second) + static_cast<std::size_t>(j);
 }
 

@@ -22,6 +22,7 @@ public:
     int Length(int dimension) const { return dimension == 0 ? m_First : m_Second; }
     bool Contains(int i, int j) const { return i >= 0 && j >= 0 && i < m_First && j < m_Second; }
 
+    /// A cell outside the grid is an engine fault.
     std::int32_t& operator()(int i, int j) { return m_Values[Index(i, j)]; }
     std::int32_t operator()(int i, int j) const { return m_Values[Index(i, j)]; }
 

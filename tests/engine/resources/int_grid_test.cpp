@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/fault.h"
 #include "engine/core/journal.h"
 #include "engine/resources/text_resources.h"
 #include "tests/support/engine_test.h"
@@ -21,7 +22,7 @@ IntGrid Numbered(int first, int second) {
     return grid;
 }
 
-TEST(IntGridTest, IsIndexedByTheFirstDimensionThenTheSecond) {
+TEST_F(LevelGrids, AreIndexedByTheFirstDimensionThenTheSecond) {
     IntGrid grid(3, 2);
     grid(2, 1) = 5;
     grid(0, 1) = -1;
@@ -31,6 +32,10 @@ TEST(IntGridTest, IsIndexedByTheFirstDimensionThenTheSecond) {
     EXPECT_EQ(IntGrid(), IntGrid(1, 1, 0));
     EXPECT_TRUE(grid.Contains(2, 1));
     EXPECT_FALSE(grid.Contains(1, 2));
+
+    Start();
+    EXPECT_FALSE(Guard(nullptr, "read", [&] { grid(1, 2) = 4; }));
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("A grid of 3 by 2 has no cell [1, 2]")));
 }
 
 TEST_F(LevelGrids, ComeBackExactlyFromTheirText) {
