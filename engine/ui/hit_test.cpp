@@ -19,17 +19,32 @@ Ray RayThrough(const Viewpoint& view, Vector2 screenPoint) {
     return {view.ViewportToWorld({viewport, view.Near}), -view.TowardsEye(ahead)};
 }
 
-/// Uses only the element's x and y axes: games flatten the z scale of interface objects to zero.
+/// An element's plane. Only its x and y axes count: games flatten the z scale of interface objects to zero.
+struct Plane {
+    explicit Plane(const Object& element) {
+        const Matrix& pose = element.WorldMatrix();
+        Right = Vector3(pose[0]), Up = Vector3(pose[1]), Origin = Vector3(pose[3]);
+        Normal = Cross(Right, Up);
+        Area = Dot(Normal, Normal);
+    }
+
+    /// Where a point of the plane lies in the element's own x and y.
+    Vector2 Local(Vector3 point) const {
+        const Vector3 offset = point - Origin;
+        return Vector2(Dot(Cross(offset, Up), Normal), Dot(Cross(Right, offset), Normal)) / Area;
+    }
+
+    Vector3 Right, Up, Origin, Normal;
+    float Area;
+};
+
 std::optional<Vector2> Intersect(const Object& element, const Ray& ray) {
-    const Matrix& pose = element.WorldMatrix();
-    const Vector3 right(pose[0]), up(pose[1]), origin(pose[3]);
-    const Vector3 normal = Cross(right, up);
-    const float facing = Dot(ray.Direction, normal), area = Dot(normal, normal);
-    if (facing == 0 || area == 0) return std::nullopt;
-    const float distance = Dot(origin - ray.Origin, normal) / facing;
+    const Plane plane(element);
+    const float facing = Dot(ray.Direction, plane.Normal);
+    if (facing == 0 || plane.Area == 0) return std::nullopt;
+    const float distance = Dot(plane.Origin - ray.Origin, plane.Normal) / facing;
     if (distance < 0) return std::nullopt;
-    const Vector3 offset = ray.PointAt(distance) - origin;
-    return Vector2(Dot(Cross(offset, up), normal), Dot(Cross(right, offset), normal)) / area;
+    return plane.Local(ray.PointAt(distance));
 }
 
 bool Covers(const Object& element, const Ray& ray, Vector2 margin = Vector2(0)) {
@@ -80,6 +95,12 @@ Ref<Object> HandlerFor(const Ref<Object>& hit) {
 std::optional<Vector2> ScreenToLocal(ObjectArg element, Vector2 screenPoint) {
     const auto view = ViewOf(*element);
     return view ? Intersect(*element, RayThrough(*view, screenPoint)) : std::nullopt;
+}
+
+std::optional<Vector2> WorldToLocal(ObjectArg element, Vector3 point) {
+    const Plane plane(*element);
+    if (plane.Area == 0) return std::nullopt;
+    return plane.Local(point);
 }
 
 Vector2 LocalToScreen(ObjectArg element, Vector2 localPoint) {

@@ -8,11 +8,12 @@ struct Row {
     Vector2 Size{0};
 };
 
-std::vector<Row> GatherRows(const Object& parent, int columns, float spacing) {
+std::vector<Row> GatherRows(const Object& parent, int columns, float spacing, std::optional<Vector2> cellSize) {
     std::vector<Row> rows;
     for (const auto& child : parent.ChildrenView()) {
         UIRect* rect = child->Find<UIRect>().Get();
         if (!rect || !child->IsActiveSelf()) continue;
+        if (cellSize && rect->Size() != *cellSize) rect->SetSize(*cellSize);
         if (rows.empty() || Count(rows.back().Members) >= columns) rows.push_back({{}, {-spacing, 0}});
         Row& row = rows.back();
         row.Members.push_back(rect);
@@ -30,7 +31,7 @@ Vector2 SizeOf(const std::vector<Row>& rows, float spacing) {
 }
 
 void Layout::Arrange() {
-    const auto rows = GatherRows(Owner(), Columns, Spacing.x);
+    const auto rows = GatherRows(Owner(), std::max(Columns, 1), Spacing.x, CellSize);
     const Vector2 content = SizeOf(rows, Spacing.y);
     UIRect& own = RectOf(this);
     if (FitsContent) own.SetSize(content + 2.f * Padding);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/ui_rect.h"
 
 namespace recess {
 
-/// Places an element's active children in a row, a column or a grid, in their order and at their own sizes.
+/// Places an element's active children in a row, a column or a grid, in their order and at their own sizes, or all
+/// at one cell size. Made at run time, it can be arranged at once.
 /// It acts at the end of a frame in which the arrangement changed, so a child can be tweened in between.
 class Layout final : public Component {
 public:
@@ -19,6 +22,8 @@ public:
     Vector2 Alignment = Anchor::kCenter;
     /// Resizes the rectangle to what it holds.
     bool FitsContent = false;
+    /// When set, every child is given this size.
+    std::optional<Vector2> CellSize;
 
     void Arrange();
 

@@ -34,7 +34,7 @@ public:
     virtual void OnRelease(const PointerEvent&) {}
     /// Released over the pressed element, without a drag.
     virtual void OnTap(const PointerEvent&) {}
-    /// Sent to the element over which a drag ends.
+    /// Sent to the element over which a drag ends, before the dragged one's drag end.
     virtual void OnDrop(const PointerEvent&) {}
     /// A pointer that was let go while under way has always moved on since the last drag step, if only by a pixel.
     virtual void OnDragEnd(const PointerEvent&) {}
@@ -45,6 +45,8 @@ public:
 
     /// A handler that answers false leaves drags to an ancestor. If none takes them, a shaky press is still a tap.
     virtual bool TakesDrags() const { return true; }
+    /// A handler that answers false leaves drops to the nearest ancestor that takes them.
+    virtual bool TakesDrops() const { return true; }
 };
 
 }

@@ -26,9 +26,10 @@ Handlers LiveHandlersOn(const Ref<Object>& object) {
     return handlers;
 }
 
-Ref<Object> DragTakerFor(Ref<Object> object) {
+/// The nearest of `object` and its ancestors with a live handler that answers yes.
+Ref<Object> TakerFor(Ref<Object> object, bool (PointerHandler::*takes)() const) {
     for (; object; object = object->Parent()) {
-        if (std::ranges::any_of(LiveHandlersOn(object), &PointerHandler::TakesDrags)) break;
+        if (std::ranges::any_of(LiveHandlersOn(object), takes)) break;
     }
     return object;
 }
@@ -68,7 +69,7 @@ private:
     void Drag() {
         if (!IsDragging()) {
             if (Distance(m_Event.Position, m_Event.PressPosition) < kDragThreshold) return;
-            m_Event.Dragged = DragTakerFor(m_Pressed);
+            m_Event.Dragged = TakerFor(m_Pressed, &PointerHandler::TakesDrags);
             m_DragHandlers = LiveHandlersOn(m_Event.Dragged);
             Send(m_DragHandlers, "drag start", &PointerHandler::OnDragStart);
         }
@@ -78,7 +79,9 @@ private:
     void Release(const Touch& touch, const Ref<Object>& under) {
         Send(m_PressHandlers, "release", &PointerHandler::OnRelease);
         if (!touch.Cancelled && IsDragging()) {
-            Send(LiveHandlersOn(under), "drop", &PointerHandler::OnDrop);
+            Handlers takers = LiveHandlersOn(TakerFor(under, &PointerHandler::TakesDrops));
+            std::erase_if(takers, [](const auto& handler) { return !handler->TakesDrops(); });
+            Send(takers, "drop", &PointerHandler::OnDrop);
         } else if (!touch.Cancelled && under == m_Pressed) {
             Send(LiveHandlersOn(under), "tap", &PointerHandler::OnTap);
         }

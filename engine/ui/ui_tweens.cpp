@@ -18,6 +18,11 @@ Tween TweenColor(Graphic& graphic, Color to, float seconds) {
     return TweenProperty(graphic, &Graphic::Tint, write, to, seconds);
 }
 
+Tween TweenFill(Image& image, float to, float seconds) {
+    const auto write = [](Image& target, float amount) { target.FillAmount = amount; };
+    return TweenProperty(image, &Image::FillAmount, write, to, seconds);
+}
+
 Tween TweenAnchoredPosition(ObjectArg element, Vector2 to, float seconds) {
     return TweenProperty(RectOf(element), &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, to, seconds);
 }

@@ -4,6 +4,11 @@
 #include "engine/render/environment.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "tests/engine/render/shapes.h"
 #include "tests/support/engine_test.h"
 
@@ -62,6 +67,18 @@ protected:
     Color SeenAt(Vector3 point) const {
         const Vector3 onScreen = m_Camera->WorldToScreen(point);
         return m_Shot.At(onScreen.x, onScreen.y);
+    }
+
+    /// How many of the pixels within `radius` screen pixels of a world point look like `color`.
+    int CountNear(Vector3 point, float radius, Color color) const {
+        const Vector2 centre(m_Camera->WorldToScreen(point));
+        int count = 0;
+        for (float x = centre.x - radius; x <= centre.x + radius; x += 2) {
+            for (float y = centre.y - radius; y <= centre.y + radius; y += 2) {
+                count += testing::Value(m_Shot.At(x, y), Looks(color));
+            }
+        }
+        return count;
     }
 
     std::unique_ptr<OffscreenRenderer> m_Renderer;
@@ -270,6 +287,86 @@ TEST_F(Picture, SavesAJpegWhereTheNameAsksForOne) {
         EXPECT_EQ(Files::Read(folder.Path() / name)->substr(0, 4), jpeg ? "\xff\xd8\xff\xe0" : "\x89PNG") << name;
     }
     EXPECT_FALSE(m_Shot.Save(folder.Path() / "missing/shot.jpg"));
+}
+
+/// A camera above the ground, looking down at the origin.
+void LookDown(Camera& camera) {
+    camera.Owner().SetPosition({0, 8, -6}).LookAt({0, 0, 0});
+}
+
+TEST_F(Picture, AScrolledGridShowsOnlyInsideItsView) {
+    auto& view = AddScrollView(NewOverlayCanvas("canvas"), "view", {600, 400}, {1000, 1000});
+    RectOf(view).SetAnchoredPosition({0, 500});
+    auto& grid = view.Content->Owner().Add<Layout>();
+    grid.Columns = 5;
+    grid.CellSize = Vector2(200);
+    grid.Alignment = Anchor::kTopLeft;
+    for (int i = 0; i < 25; ++i) {
+        auto& cell = AddImage(view.Content, "cell", Vector2(10), {}, i % 2 == 0 ? kGreen : kBlue);
+        RectOf(AddImage(cell, "inner", Vector2(120), {}, kWhite)).SetAnchoredPosition({0, 0});
+    }
+    view.ScrollBy({-150, 100});
+    Frames();
+    Shoot();
+
+    // The view spans x 240 to 840 and y 1260 to 1660. Cells of even number are green, with a white middle.
+    const auto seen = [&](int column, int row, Vector2 offset = Vector2(0)) {
+        const Vector2 centre{240 - 150 + 100 + 200 * column, 1660 + 100 - 100 - 200 * row};
+        return m_Shot.At(centre.x + offset.x, centre.y + offset.y);
+    };
+    EXPECT_THAT(seen(1, 1, {80, 0}), Looks(kGreen));
+    EXPECT_THAT(seen(2, 1, {80, 0}), Looks(kBlue));
+    EXPECT_THAT(seen(2, 1), Looks(kWhite));
+    EXPECT_THAT(seen(0, 1, {75, 0}), Looks(kBlue)) << "the first column shows its right side";
+    EXPECT_THAT(seen(1, 2, {0, 80}), Looks(kBlue)) << "the third row shows its top";
+    EXPECT_THAT(seen(4, 1), Looks(kBlack)) << "masked beyond the right edge";
+    EXPECT_THAT(seen(1, 2, {0, -50}), Looks(kBlack)) << "masked below";
+    EXPECT_THAT(seen(1, 0, {0, 50}), Looks(kBlack)) << "masked above";
+}
+
+TEST_F(Picture, ARadialFillLaidOnTheGroundSweepsClockwiseSeenFromAbove) {
+    LookDown(*m_Camera);
+    Object& pivot = NewObject("Mark").SetPosition({0, 0.01f, 0}).SetEuler({90, 0, 0});
+    auto& fill = AddImage(AddWorldCanvas(pivot, "canvas", Vector2(200)), "fill", Vector2(200), {}, kRed);
+    fill.Fill = FillMode::Clockwise;
+    fill.FillAmount = 0.25f;
+    Frames();
+    Shoot();
+    EXPECT_THAT(SeenAt({0.5f, 0, 0.5f}), Looks(kRed));
+    for (Vector3 elsewhere : {Vector3(-0.5f, 0, 0.5f), Vector3(-0.5f, 0, -0.5f), Vector3(0.5f, 0, -0.5f)}) {
+        EXPECT_THAT(SeenAt(elsewhere), Looks(kBlack)) << elsewhere.x << " " << elsewhere.z;
+    }
+
+    fill.Fill = FillMode::CounterClockwise;
+    fill.FillAmount = 0.5f;
+    Frames();
+    Shoot();
+    EXPECT_THAT(SeenAt({-0.5f, 0, 0.5f}), Looks(kRed));
+    EXPECT_THAT(SeenAt({-0.5f, 0, -0.5f}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0.5f, 0, 0.5f}), Looks(kBlack));
+    EXPECT_THAT(SeenAt({0, 0, 1.2f}), Looks(kBlack));
+}
+
+TEST_F(Picture, ACopiedCellShowsTheTextGivenBeforeItsFirstFrame) {
+    LookDown(*m_Camera);
+    Object& cell = NewCube({0, 0, 0}, {1, 0.2f, 1}, {.Tint = kWhite, .Lit = false}).Owner();
+    Canvas& canvas = AddWorldCanvas(cell, "counter", Vector2(100));
+    canvas.Owner().SetLocalPosition({0, 0.6f, 0}).SetEuler({90, 0, 0});
+    auto& label = AddLabel(canvas, "count", Vector2(100), "", 90);
+    label.Tint = kBlue;
+    cell.SetActive(false);
+
+    for (const auto& [x, text] : {std::pair{-1.5f, "8"}, {1.5f, ""}}) {
+        Object& copy = Copy(cell).SetPosition({x, 0, 0});
+        copy.FindChild("counter")->FindChild("count")->Get<Label>().Text = text;
+        copy.SetActive(true);
+    }
+    Frames();
+    Shoot();
+    EXPECT_GT(CountNear({-1.5f, 0.1f, 0}, 25, kBlue), 20);
+    EXPECT_EQ(CountNear({1.5f, 0.1f, 0}, 25, kBlue), 0);
+    EXPECT_THAT(SeenAt({1.5f, 0.1f, 0.3f}), Looks(kWhite));
+    EXPECT_EQ(CountNear({0, 0.1f, 0}, 25, kBlue), 0) << "the template stays hidden";
 }
 
 }

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/clip_player.h"
+#include "engine/ui/ui_tweens.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace recess {
@@ -45,6 +46,14 @@ TEST_F(CanvasDrawing, ARadialFillSweepsFromTwelveOClock) {
         image.FillAmount = amount;
         EXPECT_EQ(AreaBySide(), areas) << amount;
     }
+
+    image.Fill = FillMode::Clockwise;
+    image.FillAmount = 0.5f;
+    TweenFill(image, 0, 0.2f);
+    Play(0.1f);
+    EXPECT_EQ(AreaBySide(), Vector2(10000, 0));
+    Play(0.2f);
+    EXPECT_EQ(image.FillAmount, 0);
 }
 
 TEST_F(CanvasDrawing, GroupsAndMasksReachImagesAndModelsBelowThem) {

@@ -75,5 +75,42 @@ TEST_F(Rectangles, AGridFillsRowByRowFromItsAlignedCorner) {
     EXPECT_THAT(third.Position(), IsNear({105, 1585, 0}));
 }
 
+TEST_F(Rectangles, ARowMadeAtRunTimeArrangesAtOnceAndAPivotOnItsFirstCellCarriesItThere) {
+    UIRect& set = AddRect(m_Canvas, "set", {100, 160}).SetAnchoredPosition({-200, 300});
+    set.SetSize({5 * 160, 160});
+    auto& row = set.Owner().Add<Layout>();
+    row.Spacing = {5, 0};
+    std::vector<Ref<Object>> cells;
+    for (int i = 0; i < 5; ++i) cells.emplace_back(AddRect(set, "cell", {155, 155}).Owner());
+    row.Arrange();
+    EXPECT_THAT(cells[0]->LocalPosition(), IsNear({-320, 0, 0}));
+    EXPECT_THAT(cells[4]->LocalPosition(), IsNear({320, 0, 0}));
+
+    // The pivot keeps its place, and the row moves so that its first cell comes onto it.
+    const Vector3 pivot = set.Owner().Position();
+    set.SetPivot({0.5f / 5, 0.5f});
+    Frames();
+    EXPECT_THAT(set.Owner().Position(), IsNear(pivot));
+    EXPECT_THAT(cells[0]->Position(), IsNear(pivot));
+
+    set.Owner().SetPosition({700, 200, 0});
+    Frames();
+    EXPECT_THAT(cells[0]->Position(), IsNear({700, 200, 0}));
+    EXPECT_THAT(cells[1]->Position(), IsNear({860, 200, 0}));
+}
+
+TEST_F(Rectangles, AGridWithACellSizeResizesItsCellsWhenTheSizeChanges) {
+    Layout& grid = AddGrid(m_Canvas, "grid", 3, {10, 10});
+    grid.CellSize = Vector2(50);
+    for (int i = 0; i < 7; ++i) AddRect(grid, "cell");
+    Frames();
+    EXPECT_EQ(RectOf(grid).Size(), Vector2(170, 170));
+    grid.CellSize = Vector2(80, 40);
+    Frames();
+    EXPECT_EQ(RectOf(grid).Size(), Vector2(260, 140));
+    EXPECT_EQ(RectOf(grid.Owner().Child(6)).Size(), Vector2(80, 40));
+    EXPECT_THAT(grid.Owner().Child(6).LocalPosition(), IsNear({-90, -50, 0}));
+}
+
 }
 }
