@@ -5,8 +5,15 @@ namespace {
 
 const SceneRow kRows[] = {
     // Rope
-    {.Scene = "rope", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
-    {.Scene = "rope-levels", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    // Past the tutorial: a third level, with an arena's opponents and its rope's turns back, or twelve jumps.
+    {.Scene = "rope",
+     .WonBy = "jumping every swing of the rope",
+     .LostBy = "standing still under the rope",
+     .Progress = {{"CurrentLevelQuorvel", 3}}},
+    {.Scene = "rope-levels",
+     .WonBy = "jumping every swing of the rope",
+     .LostBy = "standing still under the rope",
+     .Progress = {{"CurrentLevelQuorvel", 3}}},
     {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball

@@ -265,7 +265,7 @@ ThemeIO AddTutorialTheme() {
     auto& core = object.Add<Core>();
     constexpr float kSpan = 2 * kSpacing;
     kit::Backdrop(object, "Mat", kit::Shared(Mat, kSpan, kit::kYellow), kArenaCentre).SetRotation(RopeRest());
-    const RopeRig rig = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky});
+    const RopeRig rig = AddRope(object, kArenaCentre, kSpan, {kit::kRed, kit::kWhite, kit::kSky}, kGentleStart);
     rig.Rope._incrementalSpeed = false;
     TakeRope(core, rig);
     core.PlayerPlaceCore = object.AddChild("PlayerPlace").SetPosition(kArenaCentre).SetRotation(FacingCamera());
@@ -300,7 +300,8 @@ void AddPlainStage(ThemeManager_Rinza& themes, GameManager_Rinza& manager) {
         .Get<MeshRenderer>()
         .SetTint(kit::kCream);
     // Without an arena nothing swaps the score zones, so the forward one counts the passes both ways.
-    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}).Rope;
+    // The first plain level and the endless mode start by themselves, as the tutorial does.
+    auto& rope = AddRope(stage, kPlainCentre, kSpan, {kit::kRed, kit::kWood, kit::kYellow}, kGentleStart).Rope;
     manager._pivotRotator = rope;
     manager._killColliders = rope.Owner().FindAllInChildren<KillCollider>(Search::IncludeInactive);
     AddFeedbackPlaces(stage, kPlainCentre);

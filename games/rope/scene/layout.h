@@ -10,8 +10,6 @@ inline constexpr float kPivotHeight = 2.1f;
 inline constexpr float kRopeRadius = 2;
 /// The yaw of the rope's axis, at which it also comes to rest on the ground.
 inline constexpr float kRopeYaw = -75;
-/// Degrees that the rope turns from its start to the feet.
-inline constexpr float kStartBeforeFeet = 155;
 inline constexpr float kSpacing = 0.95f;
 /// The ground ray's reach below which the rope catches the player.
 inline constexpr float kCatchHeight = 0.3f;

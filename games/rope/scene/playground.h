@@ -38,7 +38,7 @@ struct Screens {
     Object& Overlay;
     kit::Spot WalletSpot;
     /// The title's shop button, 170 by 170, at the right. `Hud._shopNotifs`, a badge at its corner, lies above it;
-    /// so does `Hud._fingerStartScreen`, a hidden finger pointing at it.
+    /// so does `Hud._fingerStartScreen`, a finger pointing at it that the manager hides at most levels.
     Object& TitleShopSlot;
     /// A free-diamond offer above the shop button, 300 by 140. It is `Hud._freeCoinSartMenu`.
     Object& TitleFreeDiamondSlot;

@@ -39,7 +39,9 @@ Vaski_XPDisplayer& AddExperienceBar(Object& slot) {
     disc.Owner().Add<DropShadow>();
     Picture(disc, Icon::Star, AtCenter(3), 58);
     displayer.m_Slider = ProgressBar(bar, AtCenter(0, 46), {440, 44}, kPurple);
-    displayer.m_LevelDisplayer = Text(bar, "LEVEL 1", AtCenter(0, 46), 34);
+    // Not to be read as the level to play, which the next run's banner names.
+    displayer.LevelPrefix = "XP LEVEL ";
+    displayer.m_LevelDisplayer = Text(bar, displayer.LevelPrefix + "1", AtCenter(0, 46), 34);
     displayer.LevelUpParticles = OverInterface(StarBurst(Group(bar, "LevelUpStars", {})), 160);
     displayer.GainXPParticles = OverInterface(Sparkle(Group(bar, "Glints", AtRight(40))), 120);
     return displayer;

@@ -16,7 +16,6 @@ constexpr float kHitRadius = 0.1f;
 constexpr float kOverhang = 0.9f;
 constexpr float kBend = 0.8f;
 constexpr float kZoneSize = 0.35f;
-constexpr float kStartSpeed = 180;
 constexpr float kTopSpeed = 400;
 constexpr int kChancesOfAnEvent = 3;
 
@@ -66,14 +65,14 @@ Object& AddZone(Object& parent, std::string name, std::string tag, Vector3 centr
 
 }
 
-RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look) {
+RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look, RopeStart start) {
     const float half = span / 2 + kOverhang + kBend;
     for (int side : {-1, 1}) {
         kit::Model(parent, "RopeHolder", kit::Shared(Holder, look), centre + RowDirection() * (side * half));
     }
 
     Object& pivot = parent.AddChild("Rope");
-    pivot.SetPosition(centre + kUp * kPivotHeight).SetRotation(RopeRest() * FromEuler({0, 0, -kStartBeforeFeet}));
+    pivot.SetPosition(centre + kUp * kPivotHeight).SetRotation(RopeRest() * FromEuler({0, 0, -start.BeforeFeet}));
     pivot.Add<Body>().SetKinematic(true);
     kit::Model(pivot, "RopeLook", kit::Shared(RopeShape, span, look.Rope));
     // Cranks on the holders turn with the rope.
@@ -81,7 +80,7 @@ RopeRig AddRope(Object& parent, Vector3 centre, float span, const RopeLook& look
         kit::Model(pivot, "Crank", kit::Shared(Crank, look), kForward * (side * half));
     }
     auto& rope = pivot.Add<PivotRotator>();
-    rope._rotationSpeed = kStartSpeed;
+    rope._rotationSpeed = start.Speed;
     rope._incrementalSpeed = true;
     rope._maxSpeed = kTopSpeed;
 

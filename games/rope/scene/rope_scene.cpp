@@ -33,7 +33,11 @@ void BuildRopeScene(RopeMode mode) {
     const Stage stage = BuildArena(mode);
     const Screens screens = BuildScreens(stage);
     kit::TouchSurface(screens.Ui).Add<ControlZone>();
-    if (mode == RopeMode::Arena) AddTutorialCaptions(screens);
+    if (mode == RopeMode::Arena) {
+        AddTutorialCaptions(screens);
+    } else {
+        AddJumpHint(screens);
+    }
     if (mode == RopeMode::Endless) AddEndlessScore(screens);
     AddShopAndRewards({stage, screens});
     AddDeveloperOverlay();

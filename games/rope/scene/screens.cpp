@@ -72,9 +72,11 @@ TitleParts AddTitle(UIController& ui, const Stage& stage, UIHandler_Rinza& hud, 
     }
 
     Object& shop = Group(panel, "ShopSlot", AtRight(130, 120), Vector2(170));
-    Object& finger = Group(panel, "ShopFinger", AtRight(300, 100), Vector2(150));
-    Sway(Picture(finger, Icon::Hand, {}, 150).Owner().SetLocalEuler({0, 0, 90}), 8);
-    hud._fingerStartScreen = finger.SetActive(false);
+    // The hand points up: the group turns it towards the shop, and the picture sways within.
+    Object& finger = Group(panel, "ShopFinger", AtRight(300, 100), Vector2(150)).SetLocalEuler({0, 0, -90});
+    Sway(Picture(finger, Icon::Hand, {}, 150), 8);
+    // It shows unless the manager finds that the title should not point at the shop.
+    hud._fingerStartScreen = finger;
     hud._shopNotifs = Hidden(Badge(panel, AtRight(70, 185))).Owner();
 
     // Under the shop: above it, the offer would cover the end of the logo.

@@ -8,6 +8,22 @@ namespace {
 
 /// Above the middle of the screen.
 constexpr float kMoveHeight = 620, kPraiseHeight = 250;
+/// Between the plain modes' count and the player's head.
+constexpr float kHintHeight = 330;
+
+/// Shows in the endless mode and on the first plain level, the two that start without a play button, and goes for
+/// good with the player's first jump.
+class JumpHint final : public Component {
+    void OnFirstFrame() override {
+        const auto& manager = *GameManager_Rinza::Instance;
+        if (!manager.IsEndless() && manager.CurrentLevel() != 0) Owner().SetActive(false);
+    }
+
+    void OnFrame() override {
+        const auto& player = GameManager_Rinza::Instance->Player();
+        if (player && player->LastPlayerAction != PlayerAction::None) Owner().SetActive(false);
+    }
+};
 
 }
 
@@ -25,6 +41,13 @@ void AddTutorialCaptions(const Screens& screens) {
     tutorial._holdToSalto->Owner().SetActive(false);
     tutorial._wellDone->Owner().SetActive(false);
     layer.SetActive(false);
+}
+
+void AddJumpHint(const Screens& screens) {
+    kit::Text(screens.Gameplay, "TAP TO JUMP", kit::AtCenter(kHintHeight), 110, kit::kYellow)
+        .Owner()
+        .SetName("JumpHint")
+        .Add<JumpHint>();
 }
 
 }

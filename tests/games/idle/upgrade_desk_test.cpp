@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <regex>
 
 #include "engine/render/camera.h"
 #include "framework/settings/sound_manager.h"
@@ -35,6 +36,15 @@ TEST_F(UpgradeDesk, ANewPlayerBuysUpgradesComesBackLaterAndCollects) {
     for (const char* key : {"Key_Lemonade", "Key_Customers", "Key_Offline"}) EXPECT_GT(Prefs::GetInt(key), 0) << key;
     for (const char* piece : {"Awning", "CafeTable", "VendingMachine"}) EXPECT_TRUE(FindByName(piece)) << piece;
     EXPECT_FALSE(Prefs::Has("LM_CurrentLevel")) << "other games share that level";
+    // A rate that stays at nothing after all that buying tells the player nothing.
+    int rates = 0;
+    for (const std::string& text : VisibleTexts()) {
+        std::smatch rate;
+        if (!std::regex_search(text, rate, std::regex(R"(\+\$([0-9]+)/(s|min))"))) continue;
+        ++rates;
+        EXPECT_GT(std::stoi(rate[1]), 0) << text;
+    }
+    EXPECT_GT(rates, 0);
 
     StayAway(3);
     Relaunch();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/label.h"
 #include "games/rope/game_manager.h"
 #include "games/rope/opponent.h"
 #include "games/rope/player.h"
@@ -87,6 +88,55 @@ TEST_F(RopePlay, IsFairToAFingerThatIsUpToFiftyMillisecondsLate) {
         if (Autoplay(Goal::Win, 120, 0.05f) == Outcome::Won) ++won;
     }
     EXPECT_GE(won, 10);
+}
+
+TEST_F(RopePlay, TheLevelsThatStartByThemselvesShowHowToPlayAndGiveTimeBeforeTheRopeComes) {
+    // The tutorial, the first plain level and the endless mode, each on a first launch.
+    for (const char* scene : {"rope", "rope-levels", "rope-endless"}) {
+        SCOPED_TRACE(scene);
+        ForgetProgress();
+        Launch(scene);
+        const float firstPicture = Time::SinceLoad();
+        const auto playTo = [&](float seconds) { Play(firstPicture + seconds - Time::SinceLoad()); };
+
+        playTo(1);
+        EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "nothing stands over the caption";
+        Ref<Label> caption;
+        for (const auto& label : FindAllInScene<Label>()) {
+            if (label->Owner().IsActive() && label->Text == "TAP TO JUMP") caption = label;
+        }
+        ASSERT_TRUE(caption);
+        const Vector3 shown = caption->Owner().LocalScale();
+
+        playTo(3);
+        EXPECT_EQ(caption->Owner().LocalScale(), shown) << "the caption had grown in full";
+        EXPECT_FALSE(Player().IsDead()) << "the rope is not at the feet yet";
+
+        playTo(4.4f);
+        EXPECT_TRUE(Player().IsDead()) << "the rope has come round, and caught a player who did not jump";
+        EXPECT_THAT(ShownPanels(), ElementsAre("GAMEPLAY")) << "but nothing is lost yet";
+    }
+}
+
+TEST_F(RopePlay, WithoutTheTutorialTheHintToTapStaysUntilTheFirstJump) {
+    Launch("rope-endless");
+    Play(2);
+    EXPECT_THAT(VisibleTexts(), Contains("TAP TO JUMP"));
+    Tap();
+    ASSERT_TRUE(PlayUntil([] { return Player().IsGrounded(); }, 2));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("TAP TO JUMP")));
+
+    StartAt("rope-levels", 3);
+    EXPECT_THAT(VisibleTexts(), Not(Contains("TAP TO JUMP"))) << "a later level starts from its play button";
+}
+
+TEST_F(RopePlay, TheTutorialIsWonByAFingerATenthOfASecondLate) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        m_Options.Seed = seed;
+        ForgetProgress();
+        Launch("rope");
+        EXPECT_EQ(Autoplay(Goal::Win, 60, 0.1f), Outcome::Won) << "seed " << seed;
+    }
 }
 
 TEST_F(RopePlay, APlainLevelAsksForTwoMoreJumpsEachLevelUpToALimitAndIsWonThere) {

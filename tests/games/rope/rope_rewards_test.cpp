@@ -45,7 +45,7 @@ TEST_F(RopeExperience, AGainThatPassesTheMarkFillsTheBarForItsShareAndDropsTheRe
     EXPECT_EQ(m_Shown.back(), 0);
     EXPECT_THAT(m_Shown, Contains(100));
     auto& bar = *Vaski_XPDisplayer::Instance;
-    EXPECT_EQ(bar.m_LevelDisplayer->Text, "LEVEL 2");
+    EXPECT_EQ(bar.m_LevelDisplayer->Text, "XP LEVEL 2");
     EXPECT_EQ(bar.m_Slider->Value(), 0);
 }
 

@@ -87,6 +87,41 @@ struct PricedShop : Component, UnlockSeller {
     int CurrentUnlockPrice() const override { return Price; }
 };
 
+TEST_F(RopeScreens, TheTitlePointsAtTheShopAtLevelTwoAndEveryFifthLevelUntilTheShopHasBeenOpened) {
+    const auto pointing = [] { return Hud()._fingerStartScreen->IsActive(); };
+    for (auto [level, wentToShop, points] : {std::tuple{0, false, false},
+                                             {1, false, false},
+                                             {2, false, true},
+                                             {3, false, false},
+                                             {5, false, true},
+                                             {7, false, false},
+                                             {10, false, true},
+                                             {15, false, true},
+                                             {2, true, false},
+                                             {10, true, false}}) {
+        ForgetProgress();
+        if (wentToShop) Store(GameManager_Rinza::kWentToShopKey, 1);
+        Open("rope", level);
+        EXPECT_EQ(pointing(), points) << "level " << level << (wentToShop ? ", shop opened before" : "");
+    }
+
+    ForgetProgress();
+    Open("rope", 5);
+    Press("shop");
+    EXPECT_FALSE(pointing());
+    Relaunch();
+    EXPECT_FALSE(pointing()) << "not again once the shop has been opened";
+}
+
+TEST_F(RopeScreens, TheTitleNamesOnlyTheLevelToPlayAsALevel) {
+    // A first experience level, and the second level to play.
+    Open("rope", 2);
+    EXPECT_THAT(VisibleTexts(), Contains("XP LEVEL 1"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains(testing::MatchesRegex("LEVEL [0-9]+"))));
+    Press("play");
+    EXPECT_TRUE(PlayUntil([] { return Showing("LEVEL 2"); }, 2));
+}
+
 TEST_F(RopeScreens, BadgesTheShopWhileTheDiamondsPayForAnUnlock) {
     Open("rope", 2, 449);
     if (!UnlockSeller::Instance) NewObject("Shop").Add<PricedShop>();

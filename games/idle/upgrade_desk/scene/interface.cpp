@@ -3,7 +3,6 @@
 #include "kit/effects/effects.h"
 #include "kit/shapes.h"
 #include "kit/widgets/widgets.h"
-#include "services/idle/idle_displayers.h"
 #include "services/screens/cash_counter.h"
 #include "services/screens/cash_panels.h"
 #include "services/screens/cross_promo_card.h"
@@ -59,12 +58,11 @@ void AddUpgradeCard(UIPanel& panel, Upgrade& upgrade, std::string name, Sprite p
     badge.Sign = Badge(card, AtTopRight(12, 0)).Owner();
 }
 
-void AddRates(ObjectArg parent, DeskManager& manager) {
-    Image& plate = Plate(parent, AtTop(100, -70), {420, 124});
-    manager.AwayRateText = Text(plate, "", AtCenter(-24), 40, kYellow);
-    auto& rate = Text(plate, "", AtCenter(26), 36).Owner().Add<IdleCurrentEarnRateDisplayer>();
-    rate.Prefix = "Idle now +$";
-    rate.CallAfter("updateDisplayer", 0, &IdleCurrentEarnRateDisplayer::updateDisplayer);
+/// What the desk earns while the player is away. The idle wallet's own rate is left out: this game supplies none,
+/// so it would read 0 for ever.
+void AddAwayRate(ObjectArg parent, DeskManager& manager) {
+    Image& plate = Plate(parent, AtTop(80, -70), {420, 84});
+    manager.AwayRateText = Text(plate, "", {}, 40, kYellow);
 }
 
 void AddGameplay(UIController& ui, const Desk& desk) {
@@ -90,7 +88,7 @@ void BuildInterface(const Desk& desk) {
     UIController& ui = Interface();
     AddTitle(ui, desk);
     AddGameplay(ui, desk);
-    AddRates(SafeArea(ui), desk.Manager);
+    AddAwayRate(SafeArea(ui), desk.Manager);
     SettingsMenu(SafeArea(ui));
     CashOfferPanel(ui);
     desk.Manager.OfflinePanel = OfflineRewardPanel(ui, desk.Cash);
