@@ -18,6 +18,8 @@ RunScoped<Roster<NavMeshAgent>> g_Agents;
 constexpr float kArrived = 0.05f;
 /// A move of the object by more than this since the agent placed it is someone else's.
 constexpr float kMovedByOthers = 1e-3f;
+/// Farther than this is a new start rather than a shove.
+constexpr float kFarMove = 1;
 /// Slower than this for that many frames near the destination counts as stuck there.
 constexpr float kStalled = 0.1f;
 constexpr int kStalledFrames = 10;
@@ -186,12 +188,25 @@ float NavMeshAgent::RemainingDistance() const {
 }
 
 void NavMeshAgent::Resync() {
-    if (Distance(Owner().Position(), *m_Placed) > kMovedByOthers) {
+    // The agent sets the height itself; something else may have shoved it across, or put it elsewhere.
+    const Vector3 position = Owner().Position();
+    const float moved = Length(Vector2(position.x - m_Placed->x, position.z - m_Placed->z));
+    if (moved > kFarMove) {
         Leave();
         Board();
         return;
     }
     dtCrowd& crowd = Ground().Crowd();
+    if (moved > kMovedByOthers) {
+        // Along the ground from where it was, keeping its path and its pace.
+        dtCrowdAgent& self = *crowd.getEditableAgent(*m_Slot);
+        const Vector3 target = Ground().Lifted(position);
+        self.corridor.movePosition(&target.x, &Ground().Query(), crowd.getFilter(self.params.queryFilterType));
+        dtVcopy(self.npos, self.corridor.getPos());
+        self.boundary.reset();
+        *m_Placed = Ground().Grounded(self.npos);
+        Owner().SetPosition(*m_Placed);
+    }
     dtCrowdAgentParams params = InCrowd().params;
     params.maxSpeed = Speed;
     params.maxAcceleration = Acceleration;

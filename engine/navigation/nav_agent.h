@@ -18,7 +18,8 @@ class Walkway;
 /// Walks its object over the nearest baked `NavMeshSurface`, around obstacles and other agents, turning it to face
 /// the way it goes. It can be switched on at any time; switched off, it leaves the object where it stands.
 ///
-/// The object's position is the agent's feet. Moving the object by hand puts the agent there, on the mesh.
+/// The object's position is the agent's feet. Moving the object by hand puts the agent there, on the mesh: a small
+/// move, such as a shove by physics, keeps its pace and path, and a move of more than a unit is a new start.
 class NavMeshAgent : public Component {
 public:
     /// Units a second.

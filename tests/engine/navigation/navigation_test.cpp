@@ -160,18 +160,36 @@ TEST_F(Navigation, AnAgentMadeBeforeItsGroundBoardsItOnceItIsBaked) {
     EXPECT_THAT(agent.Owner().Position(), IsNear({8, 0, 8}, 0.1f));
 }
 
-TEST_F(Navigation, MovingTheObjectByHandPutsTheAgentThere) {
+TEST_F(Navigation, MovingTheObjectByHandPutsTheAgentThereAndAShoveKeepsItsPace) {
     Start([&] { Yard(); });
     NavMeshAgent& agent = Sheep({-8, 0, -8});
     Frames();
     ASSERT_TRUE(agent.SetDestination({-8, 0, 8}));
-    Frames(10);
+    Frames(30);
+    // A shove keeps the pace.
+    const float pace = Length(agent.Velocity());
+    agent.Owner().Move({0.3f, 0, 0});
+    Frames();
+    EXPECT_GT(Length(agent.Velocity()), pace * 0.9f);
+    EXPECT_GT(agent.Owner().Position().x, -7.8f);
     agent.Owner().SetPosition({8, 0, -8});
     Frames();
     EXPECT_NEAR(agent.Owner().Position().x, 8, 0.2f);
     // Still bound for the old destination, now round the other end of the wall.
     WalkUntilDone(agent, 10);
     EXPECT_THAT(agent.Owner().Position(), IsNear({-8, 0, 8}, 0.1f));
+}
+
+TEST_F(Navigation, AnAgentOnABodyThatPhysicsMovesStillGetsThere) {
+    Start([&] { Yard(); });
+    NavMeshAgent& agent = Sheep({-8, 0, -5});
+    agent.Owner().Add<CapsuleCollider>(0.4f, 1.6f, Vector3(0, 0.8f, 0));
+    agent.Owner().Add<Body>();
+    Frames();
+    ASSERT_TRUE(agent.SetDestination({8, 0, 5}));
+    WalkUntilDone(agent, 15);
+    EXPECT_TRUE(Done(agent));
+    EXPECT_THAT(agent.Owner().Position(), IsNear({8, 0, 5}, 0.1f));
 }
 
 TEST_F(Navigation, OnlySolidCollidersThatStandStillAreObstacles) {
