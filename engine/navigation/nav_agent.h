@@ -30,6 +30,7 @@ public:
     float AngularSpeed = 120;
     /// The agent stops once it is this close to its destination, along its path.
     float StoppingDistance = 0;
+    /// These two take effect when the agent boards a mesh: when it is switched on, or moved far.
     float Radius = 0.5f;
     float Height = 2;
     /// Whether the agent turns its object toward where it walks.

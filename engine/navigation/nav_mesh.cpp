@@ -163,7 +163,8 @@ void NavMeshSurface::AdvanceAll() {
 }
 
 void NavMeshSurface::Advance(float seconds) {
-    if (!IsBaked() || m_Agents->empty()) return;
+    // Paused time moves nobody.
+    if (!IsBaked() || m_Agents->empty() || seconds <= 0) return;
     for (Ref<NavMeshAgent>& agent : *m_Agents) {
         if (agent) agent->Resync();
     }

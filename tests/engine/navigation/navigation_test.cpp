@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/physics.h"
@@ -145,6 +146,22 @@ TEST_F(Navigation, AnAgentSwitchedOnLaterBoardsTheMeshAndAnAgentSwitchedOffStand
     EXPECT_GT(stopped.x, -7.5f);
     Frames(30);
     EXPECT_EQ(agent.Owner().Position(), stopped);
+}
+
+TEST_F(Navigation, PausedTimeHoldsAgentsWhereTheyAre) {
+    Start([&] { Yard(); });
+    NavMeshAgent& agent = Sheep({-8, 0, -5});
+    Frames();
+    ASSERT_TRUE(agent.SetDestination({8, 0, -5}));
+    Frames(20);
+    Time::SetScale(0);
+    Frames();
+    const Vector3 held = agent.Owner().Position();
+    Frames(30);
+    EXPECT_EQ(agent.Owner().Position(), held);
+    Time::SetScale(1);
+    WalkUntilDone(agent, 10);
+    EXPECT_THAT(agent.Owner().Position(), IsNear({8, 0, -5}, 0.1f));
 }
 
 TEST_F(Navigation, AnAgentMadeBeforeItsGroundBoardsItOnceItIsBaked) {
