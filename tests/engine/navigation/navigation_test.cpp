@@ -233,8 +233,13 @@ TEST_F(Navigation, BakingAgainTakesTheCollidersAsTheyStandNow) {
     Start([&] { Yard(); });
     NavMeshAgent& agent = Sheep({0, 0, -5});
     Frames();
+    // Under the wall there is no ground to stand on, only beside it.
+    const auto beside = m_Surface->NearestPoint({0, 0, 0}, 2);
+    ASSERT_TRUE(beside);
+    EXPECT_GT(std::abs(beside->z), 0.9f);
     FindByName("Wall")->SetActive(false);
     EXPECT_TRUE(m_Surface->Bake());
+    EXPECT_THAT(m_Surface->NearestPoint({0, 0, 0}, 2).value_or(Vector3(9)), IsNear(Vector3(0), 0.01f));
     ASSERT_TRUE(agent.IsOnNavMesh());
     ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
     Frames();
