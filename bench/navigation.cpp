@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/math/random.h"
-#include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime.h"
 
@@ -19,20 +19,20 @@ public:
         return {Random().Float(-kYard / 2 + 2, kYard / 2 - 2), 0, Random().Float(-kYard / 2 + 2, kYard / 2 - 2)};
     }
 
-    static void Wander(NavMeshAgent& agent) {
+    static void Wander(NavigationAgent& agent) {
         const bool done =
             agent.RemainingDistance() <= agent.StoppingDistance && (!agent.HasPath() || agent.Velocity() == Vector3(0));
         if (done) agent.SetDestination(AnyPoint());
     }
 
 private:
-    void OnFrame() override { Wander(Owner().Get<NavMeshAgent>()); }
+    void OnFrame() override { Wander(Owner().Get<NavigationAgent>()); }
 };
 
 /// A yard with rows of pens to walk round, and the agents scattered over it.
 void BuildYard() {
     Object& yard = NewObject("Yard");
-    yard.Add<NavMeshSurface>().Settings.CellSize = 0.3f;
+    yard.Add<NavigationMesh>().Settings.CellSize = 0.3f;
     yard.AddChild("Floor").SetLocalPosition({0, -0.5f, 0}).Add<BoxCollider>(Vector3(kYard, 1, kYard));
     for (int row = -2; row <= 2; ++row) {
         for (int column = -2; column <= 2; ++column) {
@@ -43,7 +43,7 @@ void BuildYard() {
     }
     for (int i = 0; i < kAgents; ++i) {
         Object& sheep = NewObject("Sheep").SetPosition(Wanderer::AnyPoint());
-        sheep.Add<NavMeshAgent>().StoppingDistance = 0.5f;
+        sheep.Add<NavigationAgent>().StoppingDistance = 0.5f;
         sheep.Add<Wanderer>();
     }
 }
@@ -52,13 +52,13 @@ void BuildYard() {
 void HundredAgentsOnOneMesh(benchmark::State& state) {
     Runtime runtime({"yard", "", BuildYard});
     for (int i = 0; i < 120; ++i) runtime.Frame();
-    const auto agents = FindAllInScene<NavMeshAgent>();
+    const auto agents = FindAllInScene<NavigationAgent>();
     for (auto _ : state) {
-        for (const Ref<NavMeshAgent>& agent : agents) Wanderer::Wander(*agent);
-        NavMeshSurface::AdvanceAll();
+        for (const Ref<NavigationAgent>& agent : agents) Wanderer::Wander(*agent);
+        NavigationMesh::AdvanceAll();
     }
     int walking = 0;
-    for (const Ref<NavMeshAgent>& agent : agents) walking += agent->HasPath() ? 1 : 0;
+    for (const Ref<NavigationAgent>& agent : agents) walking += agent->HasPath() ? 1 : 0;
     state.counters["walking"] = walking;
 }
 BENCHMARK(HundredAgentsOnOneMesh)->Unit(benchmark::kMicrosecond);
@@ -75,7 +75,7 @@ BENCHMARK(HundredAgentsFrame)->Unit(benchmark::kMicrosecond);
 void BakeYard(benchmark::State& state) {
     Runtime runtime({"yard", "", BuildYard});
     runtime.Frame();
-    NavMeshSurface& surface = *FindInScene<NavMeshSurface>();
+    NavigationMesh& surface = *FindInScene<NavigationMesh>();
     for (auto _ : state) benchmark::DoNotOptimize(surface.Bake());
 }
 BENCHMARK(BakeYard)->Unit(benchmark::kMillisecond);

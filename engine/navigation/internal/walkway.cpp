@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_mesh.h"
 
 namespace recess::navigation {
 namespace {
@@ -49,7 +49,7 @@ void Soup::Add(std::span<const Vector3> corners, std::span<const int> indices) {
     for (int index : indices) Indices.push_back(base + index);
 }
 
-std::unique_ptr<Walkway> Walkway::Bake(const Soup& soup, const NavMeshSettings& settings, std::string& problem) {
+std::unique_ptr<Walkway> Walkway::Bake(const Soup& soup, const NavigationSettings& settings, std::string& problem) {
     const int vertexCount = static_cast<int>(soup.Vertices.size());
     const int triangleCount = static_cast<int>(soup.Indices.size() / 3);
     if (triangleCount == 0) {

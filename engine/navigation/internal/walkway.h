@@ -15,7 +15,7 @@ class dtCrowd;
 
 namespace recess {
 
-struct NavMeshSettings;
+struct NavigationSettings;
 
 namespace navigation {
 
@@ -44,7 +44,7 @@ struct Route {
 class Walkway {
 public:
     /// Empty when nothing in the triangles is walkable; `problem` tells why.
-    static std::unique_ptr<Walkway> Bake(const Soup& soup, const NavMeshSettings& settings, std::string& problem);
+    static std::unique_ptr<Walkway> Bake(const Soup& soup, const NavigationSettings& settings, std::string& problem);
     ~Walkway();
     Walkway(const Walkway&) = delete;
     Walkway& operator=(const Walkway&) = delete;

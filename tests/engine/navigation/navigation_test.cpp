@@ -1,6 +1,6 @@
 #include "engine/core/time.h"
-#include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/engine_test.h"
@@ -38,7 +38,7 @@ class Navigation : public EngineTest {
 protected:
     void Yard(Ground ground = Ground::Box) {
         Object& yard = NewObject("Yard");
-        m_Surface = yard.Add<NavMeshSurface>();
+        m_Surface = yard.Add<NavigationMesh>();
         Object& floor = yard.AddChild("Floor");
         if (ground == Ground::Box) {
             floor.SetLocalPosition({0, -0.5f, 0}).Add<BoxCollider>(Vector3(20, 1, 20));
@@ -50,21 +50,21 @@ protected:
         yard.AddChild("Wall").SetLocalPosition({0, 1, 0}).Add<BoxCollider>(Vector3(12, 2, 1));
     }
 
-    static NavMeshAgent& Sheep(Vector3 position, bool enabled = true) {
+    static NavigationAgent& Sheep(Vector3 position, bool enabled = true) {
         Object& sheep = NewObject("Sheep").SetPosition(position);
         sheep.Add<Track>();
-        NavMeshAgent& agent = sheep.Add<NavMeshAgent>();
+        NavigationAgent& agent = sheep.Add<NavigationAgent>();
         agent.SetEnabled(enabled);
         return agent;
     }
 
     /// The check that a wandering animal makes before it picks its next point.
-    static bool Done(const NavMeshAgent& agent) {
+    static bool Done(const NavigationAgent& agent) {
         return agent.RemainingDistance() <= agent.StoppingDistance &&
                (!agent.HasPath() || agent.Velocity() == Vector3(0));
     }
 
-    void WalkUntilDone(NavMeshAgent& agent, float seconds) {
+    void WalkUntilDone(NavigationAgent& agent, float seconds) {
         for (int frame = 0; frame < seconds * 60 && !Done(agent); ++frame) Frames();
     }
 
@@ -76,7 +76,7 @@ protected:
         return found;
     }
 
-    Ref<NavMeshSurface> m_Surface;
+    Ref<NavigationMesh> m_Surface;
 };
 
 class AcrossTheWall : public Navigation, public testing::WithParamInterface<Ground> {};
@@ -85,7 +85,7 @@ TEST_P(AcrossTheWall, AnAgentWalksRoundTheWallAndStopsAtItsDestination) {
     Start([&] { Yard(GetParam()); });
     Frames();
     ASSERT_TRUE(m_Surface->IsBaked());
-    NavMeshAgent& agent = Sheep({0, 0, -5});
+    NavigationAgent& agent = Sheep({0, 0, -5});
     agent.Speed = 4;
     ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
     Frames();
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(OnBoxesAndOnDrawnMeshes, AcrossTheWall, testing::Values
 
 TEST_F(Navigation, AStoppingDistanceEndsTheWalkShortOfTheDestination) {
     Start([&] { Yard(); });
-    NavMeshAgent& agent = Sheep({-8, 0, -5});
+    NavigationAgent& agent = Sheep({-8, 0, -5});
     agent.StoppingDistance = 3;
     Frames();
     ASSERT_TRUE(agent.SetDestination({8, 0, -5}));
@@ -128,13 +128,13 @@ TEST_F(Navigation, AnAgentSwitchedOnLaterBoardsTheMeshAndAnAgentSwitchedOffStand
         Yard();
         Sheep({-8, 0.3f, 8}, /*enabled=*/false);
     });
-    NavMeshAgent& agent = *FindInScene<NavMeshAgent>();
+    NavigationAgent& agent = *FindInScene<NavigationAgent>();
     Frames(10);
-    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.IsOnMesh());
     EXPECT_THAT(agent.Owner().Position(), IsNear({-8, 0.3f, 8}));
 
     agent.SetEnabled(true);
-    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_TRUE(agent.IsOnMesh());
     // Put on the ground.
     EXPECT_NEAR(agent.Owner().Position().y, 0, 0.01f);
     ASSERT_TRUE(agent.SetDestination({8, 0, 8}));
@@ -150,7 +150,7 @@ TEST_F(Navigation, AnAgentSwitchedOnLaterBoardsTheMeshAndAnAgentSwitchedOffStand
 
 TEST_F(Navigation, PausedTimeHoldsAgentsWhereTheyAre) {
     Start([&] { Yard(); });
-    NavMeshAgent& agent = Sheep({-8, 0, -5});
+    NavigationAgent& agent = Sheep({-8, 0, -5});
     Frames();
     ASSERT_TRUE(agent.SetDestination({8, 0, -5}));
     Frames(20);
@@ -170,8 +170,8 @@ TEST_F(Navigation, AnAgentMadeBeforeItsGroundBoardsItOnceItIsBaked) {
         Yard();
     });
     Frames();
-    NavMeshAgent& agent = *FindInScene<NavMeshAgent>();
-    EXPECT_TRUE(agent.IsOnNavMesh());
+    NavigationAgent& agent = *FindInScene<NavigationAgent>();
+    EXPECT_TRUE(agent.IsOnMesh());
     ASSERT_TRUE(agent.SetDestination({8, 0, 8}));
     WalkUntilDone(agent, 10);
     EXPECT_THAT(agent.Owner().Position(), IsNear({8, 0, 8}, 0.1f));
@@ -179,7 +179,7 @@ TEST_F(Navigation, AnAgentMadeBeforeItsGroundBoardsItOnceItIsBaked) {
 
 TEST_F(Navigation, MovingTheObjectByHandPutsTheAgentThereAndAShoveKeepsItsPace) {
     Start([&] { Yard(); });
-    NavMeshAgent& agent = Sheep({-8, 0, -8});
+    NavigationAgent& agent = Sheep({-8, 0, -8});
     Frames();
     ASSERT_TRUE(agent.SetDestination({-8, 0, 8}));
     Frames(30);
@@ -199,7 +199,7 @@ TEST_F(Navigation, MovingTheObjectByHandPutsTheAgentThereAndAShoveKeepsItsPace) 
 
 TEST_F(Navigation, AnAgentOnABodyThatPhysicsMovesStillGetsThere) {
     Start([&] { Yard(); });
-    NavMeshAgent& agent = Sheep({-8, 0, -5});
+    NavigationAgent& agent = Sheep({-8, 0, -5});
     agent.Owner().Add<CapsuleCollider>(0.4f, 1.6f, Vector3(0, 0.8f, 0));
     agent.Owner().Add<Body>();
     Frames();
@@ -222,7 +222,7 @@ TEST_F(Navigation, OnlySolidCollidersThatStandStillAreObstacles) {
         crate.Add<BoxCollider>(Vector3(1, 2, 8));
         crate.Add<Body>().UseGravity = false;
     });
-    NavMeshAgent& agent = Sheep({-8, 0, -6});
+    NavigationAgent& agent = Sheep({-8, 0, -6});
     Frames();
     ASSERT_TRUE(agent.SetDestination({8, 0, -6}));
     Frames();
@@ -231,7 +231,7 @@ TEST_F(Navigation, OnlySolidCollidersThatStandStillAreObstacles) {
 
 TEST_F(Navigation, BakingAgainTakesTheCollidersAsTheyStandNow) {
     Start([&] { Yard(); });
-    NavMeshAgent& agent = Sheep({0, 0, -5});
+    NavigationAgent& agent = Sheep({0, 0, -5});
     Frames();
     // Under the wall there is no ground to stand on, only beside it.
     const auto beside = m_Surface->NearestPoint({0, 0, 0}, 2);
@@ -240,7 +240,7 @@ TEST_F(Navigation, BakingAgainTakesTheCollidersAsTheyStandNow) {
     FindByName("Wall")->SetActive(false);
     EXPECT_TRUE(m_Surface->Bake());
     EXPECT_THAT(m_Surface->NearestPoint({0, 0, 0}, 2).value_or(Vector3(9)), IsNear(Vector3(0), 0.01f));
-    ASSERT_TRUE(agent.IsOnNavMesh());
+    ASSERT_TRUE(agent.IsOnMesh());
     ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
     Frames();
     EXPECT_NEAR(agent.RemainingDistance(), 10, 0.2f);
@@ -260,7 +260,7 @@ TEST_P(BadWalks, LogOnceAndLeaveTheAgentWithoutAPath) {
     Start([&] {
         if (walk.Ground) Yard();
     });
-    NavMeshAgent& agent = Sheep({0, 0, -5});
+    NavigationAgent& agent = Sheep({0, 0, -5});
     Frames();
     for (int attempt = 0; attempt < 3; ++attempt) {
         EXPECT_FALSE(agent.SetDestination(walk.Destination));
@@ -290,7 +290,7 @@ TEST_F(Navigation, AnUnreachablePointSendsTheAgentAsNearAsItCan) {
         pen.AddChild("East").SetLocalPosition({2, 1, 0}).Add<BoxCollider>(Vector3(1, 2, 5));
         pen.AddChild("West").SetLocalPosition({-2, 1, 0}).Add<BoxCollider>(Vector3(1, 2, 5));
     });
-    NavMeshAgent& agent = Sheep({0, 0, -5});
+    NavigationAgent& agent = Sheep({0, 0, -5});
     Frames();
     ASSERT_TRUE(agent.SetDestination({0, 0, 6}));
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("goes as near as it can")));
@@ -303,9 +303,9 @@ TEST_F(Navigation, AnUnreachablePointSendsTheAgentAsNearAsItCan) {
 }
 
 TEST_F(Navigation, NothingToWalkOnIsLoggedAndTheGameGoesOn) {
-    Start([] { NewObject("Empty").Add<NavMeshSurface>(); });
+    Start([] { NewObject("Empty").Add<NavigationMesh>(); });
     Frames();
-    EXPECT_FALSE(FindInScene<NavMeshSurface>()->IsBaked());
+    EXPECT_FALSE(FindInScene<NavigationMesh>()->IsBaked());
     EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("has nothing to walk on")));
 }
 

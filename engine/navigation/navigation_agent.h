@@ -9,18 +9,18 @@ struct dtCrowdAgent;
 
 namespace recess {
 
-class NavMeshSurface;
+class NavigationMesh;
 
 namespace navigation {
 class Walkway;
 }
 
-/// Walks its object over the nearest baked `NavMeshSurface`, around obstacles and other agents, turning it to face
+/// Walks its object over the nearest baked `NavigationMesh`, around obstacles and other agents, turning it to face
 /// the way it goes. It can be switched on at any time; switched off, it leaves the object where it stands.
 ///
 /// The object's position is the agent's feet. Moving the object by hand puts the agent there, on the mesh: a small
 /// move, such as a shove by physics, keeps its pace and path, and a move of more than a unit is a new start.
-class NavMeshAgent : public Component {
+class NavigationAgent : public Component {
 public:
     /// Units a second.
     float Speed = 3.5f;
@@ -52,10 +52,10 @@ public:
     float RemainingDistance() const;
     /// Exactly zero once the agent has stopped.
     Vector3 Velocity() const { return *m_Velocity; }
-    bool IsOnNavMesh() const { return static_cast<bool>(*m_Surface); }
+    bool IsOnMesh() const { return static_cast<bool>(*m_Surface); }
 
 private:
-    friend class NavMeshSurface;
+    friend class NavigationMesh;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -81,7 +81,7 @@ private:
     Vector3 m_Destination{0};
     NotCopied<bool> m_HasPath;
     NotCopied<Vector3> m_Velocity;
-    NotCopied<Ref<NavMeshSurface>> m_Surface;
+    NotCopied<Ref<NavigationMesh>> m_Surface;
     NotCopied<int> m_Slot;
     /// Where the agent last put its object, to notice moves made by others.
     NotCopied<Vector3> m_Placed;

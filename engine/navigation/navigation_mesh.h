@@ -9,7 +9,7 @@
 
 namespace recess {
 
-class NavMeshAgent;
+class NavigationAgent;
 
 namespace navigation {
 class Walkway;
@@ -18,7 +18,7 @@ struct Spot;
 }
 
 /// How a walkable surface is measured out. Lengths are in world units.
-struct NavMeshSettings {
+struct NavigationSettings {
     /// Walls are kept this far from the walkable area's edge.
     float AgentRadius = 0.5f;
     /// The clearance that a place needs overhead to be walkable.
@@ -42,9 +42,9 @@ struct NavMeshSettings {
 /// on `Bake`.
 ///
 /// A mesh collider is read from the mesh drawn on its object; spheres and capsules count as their bounding boxes.
-class NavMeshSurface : public Component {
+class NavigationMesh : public Component {
 public:
-    NavMeshSettings Settings;
+    NavigationSettings Settings;
 
     /// Bakes from the colliders as they stand now, and puts the agents on it back in place. Answers false, with
     /// a log line, when nothing is walkable; agents then stand still.
@@ -58,28 +58,28 @@ public:
     /// Moves every live agent for this frame. Run by the engine after the frame steps.
     static void AdvanceAll();
 
-    NavMeshSurface();
-    NavMeshSurface(const NavMeshSurface& original);
-    ~NavMeshSurface() override;
+    NavigationMesh();
+    NavigationMesh(const NavigationMesh& original);
+    ~NavigationMesh() override;
 
 private:
-    friend class NavMeshAgent;
+    friend class NavigationAgent;
 
     void OnEnabled() override;
     void OnDisabled() override;
     /// The live surface with the nearest walkable point, and that point.
-    static NavMeshSurface* Under(Vector3 point, float reach, float height, navigation::Spot& spot);
+    static NavigationMesh* Under(Vector3 point, float reach, float height, navigation::Spot& spot);
     /// Bakes if it was enabled since and has not baked yet.
     void Prepare() const;
     navigation::Soup Gather() const;
     void Advance(float seconds);
-    void Join(NavMeshAgent& agent);
-    void Leave(NavMeshAgent& agent);
+    void Join(NavigationAgent& agent);
+    void Leave(NavigationAgent& agent);
 
     NotCopied<std::unique_ptr<navigation::Walkway>> m_Walkway;
     mutable NotCopied<bool> m_Pending;
     /// The agents in the crowd, by their place in it.
-    NotCopied<std::vector<Ref<NavMeshAgent>>> m_Agents;
+    NotCopied<std::vector<Ref<NavigationAgent>>> m_Agents;
 };
 
 }

@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation_agent.h"
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -7,12 +7,12 @@
 #include "engine/core/roster.h"
 #include "engine/math/format.h"
 #include "engine/navigation/internal/walkway.h"
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_mesh.h"
 
 namespace recess {
 namespace {
 
-RunScoped<Roster<NavMeshAgent>> g_Agents;
+RunScoped<Roster<NavigationAgent>> g_Agents;
 
 /// Closer than this to the destination counts as there, whatever the stopping distance.
 constexpr float kArrived = 0.05f;
@@ -30,32 +30,32 @@ Vector3 FromArray(const float* values) {
 
 }
 
-void NavMeshAgent::BoardAll() {
-    g_Agents->ForEach([](NavMeshAgent& agent) {
-        if (!agent.IsOnNavMesh()) Guard(&agent, "navigation", [&] { agent.Board(); });
+void NavigationAgent::BoardAll() {
+    g_Agents->ForEach([](NavigationAgent& agent) {
+        if (!agent.IsOnMesh()) Guard(&agent, "navigation", [&] { agent.Board(); });
     });
 }
 
-void NavMeshAgent::OnEnabled() {
+void NavigationAgent::OnEnabled() {
     g_Agents->Add(*this);
     Board();
 }
 
-void NavMeshAgent::OnDisabled() {
+void NavigationAgent::OnDisabled() {
     Leave();
     *m_HasPath = false;
     *m_Velocity = Vector3(0);
 }
 
-void NavMeshAgent::OnDestroyed() {
+void NavigationAgent::OnDestroyed() {
     Leave();
 }
 
-bool NavMeshAgent::Board() {
-    if (IsOnNavMesh()) return true;
+bool NavigationAgent::Board() {
+    if (IsOnMesh()) return true;
     if (!IsLive()) return false;
     navigation::Spot spot;
-    NavMeshSurface* surface = NavMeshSurface::Under(Owner().Position(), Radius + 1, Height, spot);
+    NavigationMesh* surface = NavigationMesh::Under(Owner().Position(), Radius + 1, Height, spot);
     if (!surface) return false;
 
     dtCrowdAgentParams params{};
@@ -84,20 +84,20 @@ bool NavMeshAgent::Board() {
     return true;
 }
 
-void NavMeshAgent::Leave() {
+void NavigationAgent::Leave() {
     if (*m_Surface) (*m_Surface)->Leave(*this);
     *m_Surface = nullptr;
 }
 
-navigation::Walkway& NavMeshAgent::Ground() const {
+navigation::Walkway& NavigationAgent::Ground() const {
     return **(*m_Surface)->m_Walkway;
 }
 
-const dtCrowdAgent& NavMeshAgent::InCrowd() const {
+const dtCrowdAgent& NavigationAgent::InCrowd() const {
     return *Ground().Crowd().getAgent(*m_Slot);
 }
 
-bool NavMeshAgent::SetDestination(Vector3 point) {
+bool NavigationAgent::SetDestination(Vector3 point) {
     m_Destination = point;
     *m_HasPath = true;
     if (!Board()) {
@@ -108,7 +108,7 @@ bool NavMeshAgent::SetDestination(Vector3 point) {
     return Request();
 }
 
-bool NavMeshAgent::Request() {
+bool NavigationAgent::Request() {
     navigation::Walkway& walkway = Ground();
     const auto target = walkway.Nearest(m_Destination, Radius + 1, Height);
     if (!target) {
@@ -140,15 +140,15 @@ bool NavMeshAgent::Request() {
     return true;
 }
 
-void NavMeshAgent::ResetPath() {
+void NavigationAgent::ResetPath() {
     Stop();
 }
 
-void NavMeshAgent::Stop() {
+void NavigationAgent::Stop() {
     *m_HasPath = false;
     *m_Velocity = Vector3(0);
     *m_StalledFrames = 0;
-    if (!IsOnNavMesh()) return;
+    if (!IsOnMesh()) return;
     dtCrowd& crowd = Ground().Crowd();
     crowd.resetMoveTarget(*m_Slot);
     dtCrowdAgent& self = *crowd.getEditableAgent(*m_Slot);
@@ -157,7 +157,7 @@ void NavMeshAgent::Stop() {
     dtVset(self.nvel, 0, 0, 0);
 }
 
-bool NavMeshAgent::Warp(Vector3 point) {
+bool NavigationAgent::Warp(Vector3 point) {
     Stop();
     Leave();
     const Vector3 was = Owner().Position();
@@ -170,9 +170,9 @@ bool NavMeshAgent::Warp(Vector3 point) {
     return true;
 }
 
-float NavMeshAgent::RemainingDistance() const {
+float NavigationAgent::RemainingDistance() const {
     if (!*m_HasPath) return 0;
-    if (!IsOnNavMesh()) return Distance(Owner().Position(), m_Destination);
+    if (!IsOnMesh()) return Distance(Owner().Position(), m_Destination);
     const dtCrowdAgent& self = InCrowd();
     Vector3 from = Ground().Grounded(self.npos);
     if (self.targetState != DT_CROWDAGENT_TARGET_VALID || self.ncorners == 0) return Distance(from, m_Destination);
@@ -187,7 +187,7 @@ float NavMeshAgent::RemainingDistance() const {
     return distance;
 }
 
-void NavMeshAgent::Resync() {
+void NavigationAgent::Resync() {
     // The agent sets the height itself; something else may have shoved it across, or put it elsewhere.
     const Vector3 position = Owner().Position();
     const float moved = Length(Vector2(position.x - m_Placed->x, position.z - m_Placed->z));
@@ -213,8 +213,8 @@ void NavMeshAgent::Resync() {
     crowd.updateAgentParameters(*m_Slot, &params);
 }
 
-void NavMeshAgent::Follow(float seconds) {
-    if (!IsOnNavMesh()) return;
+void NavigationAgent::Follow(float seconds) {
+    if (!IsOnMesh()) return;
     const dtCrowdAgent& self = InCrowd();
     if (*m_HasPath) {
         if (self.targetState == DT_CROWDAGENT_TARGET_FAILED) {
@@ -238,7 +238,7 @@ void NavMeshAgent::Follow(float seconds) {
     Owner().TurnAbout(kUp, std::clamp(turn, -step, step));
 }
 
-bool NavMeshAgent::HasArrived(float speed) {
+bool NavigationAgent::HasArrived(float speed) {
     const float remaining = RemainingDistance();
     if (remaining <= std::max(StoppingDistance, kArrived)) return true;
     // A destination by a wall can be out of reach by the agent's radius, since agents keep clear of walls: one
@@ -248,7 +248,7 @@ bool NavMeshAgent::HasArrived(float speed) {
     return *m_StalledFrames >= kStalledFrames;
 }
 
-void NavMeshAgent::Report(std::string problem) {
+void NavigationAgent::Report(std::string problem) {
     if (problem == *m_LastProblem) return;
     Log::Warning(problem);
     *m_LastProblem = std::move(problem);

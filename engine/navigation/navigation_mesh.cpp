@@ -1,4 +1,4 @@
-#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation_mesh.h"
 
 #include <DetourCrowd.h>
 #include <fmt/format.h>
@@ -8,14 +8,14 @@
 #include "engine/core/roster.h"
 #include "engine/core/time.h"
 #include "engine/navigation/internal/walkway.h"
-#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace recess {
 namespace {
 
-RunScoped<Roster<NavMeshSurface>> g_Surfaces;
+RunScoped<Roster<NavigationMesh>> g_Surfaces;
 
 /// Each face of the box outward; corner i has x, y and z high for bits 1, 2 and 4.
 constexpr std::array<int, 36> kBoxTriangles = {
@@ -70,34 +70,34 @@ void AddCollider(navigation::Soup& soup, const Collider& collider) {
 
 }
 
-NavMeshSurface::NavMeshSurface(const NavMeshSurface& original) : Component(original), Settings(original.Settings) {}
+NavigationMesh::NavigationMesh(const NavigationMesh& original) : Component(original), Settings(original.Settings) {}
 
-NavMeshSurface::NavMeshSurface() = default;
+NavigationMesh::NavigationMesh() = default;
 
-NavMeshSurface::~NavMeshSurface() = default;
+NavigationMesh::~NavigationMesh() = default;
 
-void NavMeshSurface::OnEnabled() {
+void NavigationMesh::OnEnabled() {
     g_Surfaces->Add(*this);
     // The colliders below may not be there yet.
     if (!*m_Walkway) *m_Pending = true;
 }
 
-void NavMeshSurface::Prepare() const {
-    if (std::exchange(*m_Pending, false)) const_cast<NavMeshSurface*>(this)->Bake();
+void NavigationMesh::Prepare() const {
+    if (std::exchange(*m_Pending, false)) const_cast<NavigationMesh*>(this)->Bake();
 }
 
-bool NavMeshSurface::IsBaked() const {
+bool NavigationMesh::IsBaked() const {
     Prepare();
     return static_cast<bool>(*m_Walkway);
 }
 
-void NavMeshSurface::OnDisabled() {
-    for (Ref<NavMeshAgent>& agent : *m_Agents) {
+void NavigationMesh::OnDisabled() {
+    for (Ref<NavigationAgent>& agent : *m_Agents) {
         if (agent) agent->Leave();
     }
 }
 
-navigation::Soup NavMeshSurface::Gather() const {
+navigation::Soup NavigationMesh::Gather() const {
     navigation::Soup soup;
     const auto colliders = Settings.WholeScene ? FindAllInScene<Collider>() : Owner().FindAllInChildren<Collider>();
     for (const Ref<Collider>& collider : colliders) {
@@ -109,11 +109,11 @@ navigation::Soup NavMeshSurface::Gather() const {
     return soup;
 }
 
-bool NavMeshSurface::Bake() {
+bool NavigationMesh::Bake() {
     *m_Pending = false;
     // The agents leave the old crowd and join the new one where they stand.
-    std::vector<Ref<NavMeshAgent>> agents = *m_Agents;
-    for (Ref<NavMeshAgent>& agent : agents) {
+    std::vector<Ref<NavigationAgent>> agents = *m_Agents;
+    for (Ref<NavigationAgent>& agent : agents) {
         if (agent) agent->Leave();
     }
     m_Agents->clear();
@@ -122,16 +122,16 @@ bool NavMeshSurface::Bake() {
     *m_Walkway = navigation::Walkway::Bake(Gather(), Settings, problem);
     if (!*m_Walkway) Log::Warning(fmt::format("The navigation mesh of {} has nothing to walk on: {}", Name(), problem));
 
-    for (Ref<NavMeshAgent>& agent : agents) {
+    for (Ref<NavigationAgent>& agent : agents) {
         if (agent && agent->IsLive()) agent->Board();
     }
     return IsBaked();
 }
 
-NavMeshSurface* NavMeshSurface::Under(Vector3 point, float reach, float height, navigation::Spot& spot) {
-    NavMeshSurface* nearest = nullptr;
+NavigationMesh* NavigationMesh::Under(Vector3 point, float reach, float height, navigation::Spot& spot) {
+    NavigationMesh* nearest = nullptr;
     float nearestDistance = 0;
-    g_Surfaces->ForEach([&](NavMeshSurface& surface) {
+    g_Surfaces->ForEach([&](NavigationMesh& surface) {
         if (!surface.IsBaked()) return;
         const auto found = (*surface.m_Walkway)->Nearest(point, reach, height);
         if (!found) return;
@@ -144,46 +144,46 @@ NavMeshSurface* NavMeshSurface::Under(Vector3 point, float reach, float height, 
     return nearest;
 }
 
-int NavMeshSurface::PolygonCount() const {
+int NavigationMesh::PolygonCount() const {
     return IsBaked() ? (*m_Walkway)->PolygonCount() : 0;
 }
 
-std::optional<Vector3> NavMeshSurface::NearestPoint(Vector3 point, float reach) const {
+std::optional<Vector3> NavigationMesh::NearestPoint(Vector3 point, float reach) const {
     if (!IsBaked()) return std::nullopt;
     const auto spot = (*m_Walkway)->Nearest(point, reach, reach);
     if (!spot) return std::nullopt;
     return spot->Position;
 }
 
-void NavMeshSurface::AdvanceAll() {
-    NavMeshAgent::BoardAll();
+void NavigationMesh::AdvanceAll() {
+    NavigationAgent::BoardAll();
     const float seconds = Time::Delta();
     g_Surfaces->ForEach(
-        [&](NavMeshSurface& surface) { Guard(&surface, "navigation", [&] { surface.Advance(seconds); }); });
+        [&](NavigationMesh& surface) { Guard(&surface, "navigation", [&] { surface.Advance(seconds); }); });
 }
 
-void NavMeshSurface::Advance(float seconds) {
+void NavigationMesh::Advance(float seconds) {
     // Paused time moves nobody.
     if (!IsBaked() || m_Agents->empty() || seconds <= 0) return;
-    for (Ref<NavMeshAgent>& agent : *m_Agents) {
+    for (Ref<NavigationAgent>& agent : *m_Agents) {
         if (agent) agent->Resync();
     }
     (*m_Walkway)->Crowd().update(seconds, nullptr);
     // A copy, since an agent's step may make another leave.
-    const std::vector<Ref<NavMeshAgent>> agents = *m_Agents;
-    for (const Ref<NavMeshAgent>& agent : agents) {
+    const std::vector<Ref<NavigationAgent>> agents = *m_Agents;
+    for (const Ref<NavigationAgent>& agent : agents) {
         if (agent) Guard(agent.Get(), "navigation", [&] { agent->Follow(seconds); });
     }
 }
 
-void NavMeshSurface::Join(NavMeshAgent& agent) {
-    std::vector<Ref<NavMeshAgent>>& agents = *m_Agents;
+void NavigationMesh::Join(NavigationAgent& agent) {
+    std::vector<Ref<NavigationAgent>>& agents = *m_Agents;
     if (std::ssize(agents) <= *agent.m_Slot) agents.resize(*agent.m_Slot + 1);
     agents[*agent.m_Slot] = agent;
 }
 
-void NavMeshSurface::Leave(NavMeshAgent& agent) {
-    std::vector<Ref<NavMeshAgent>>& agents = *m_Agents;
+void NavigationMesh::Leave(NavigationAgent& agent) {
+    std::vector<Ref<NavigationAgent>>& agents = *m_Agents;
     if (*agent.m_Slot < std::ssize(agents)) agents[*agent.m_Slot] = nullptr;
     if (IsBaked()) (*m_Walkway)->Crowd().removeAgent(*agent.m_Slot);
 }
