@@ -144,10 +144,6 @@ NavigationMesh* NavigationMesh::Under(Vector3 point, float reach, float height, 
     return nearest;
 }
 
-int NavigationMesh::PolygonCount() const {
-    return IsBaked() ? (*m_Walkway)->PolygonCount() : 0;
-}
-
 std::optional<Vector3> NavigationMesh::NearestPoint(Vector3 point, float reach) const {
     if (!IsBaked()) return std::nullopt;
     const auto spot = (*m_Walkway)->Nearest(point, reach, reach);

@@ -50,8 +50,6 @@ public:
     /// a log line, when nothing is walkable; agents then stand still.
     bool Bake();
     bool IsBaked() const;
-    /// The number of polygons of the baked mesh; 0 before a bake.
-    int PolygonCount() const;
     /// The nearest walkable point within `reach` of `point`, across and up or down.
     std::optional<Vector3> NearestPoint(Vector3 point, float reach = 1) const;
 
@@ -67,7 +65,7 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    /// The live surface with the nearest walkable point, and that point.
+    /// The live mesh with the nearest walkable point, and that point.
     static NavigationMesh* Under(Vector3 point, float reach, float height, navigation::Spot& spot);
     /// Bakes if it was enabled since and has not baked yet.
     void Prepare() const;

@@ -179,7 +179,6 @@ std::unique_ptr<Walkway> Walkway::Bake(const Soup& soup, const NavigationSetting
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
     walkway->m_Crowd->setObstacleAvoidanceParams(0, &avoidance);
-    walkway->m_PolygonCount = polygons->npolys;
     walkway->m_Lift = layer / 2;
     return walkway;
 }

@@ -55,7 +55,6 @@ public:
     /// The mesh floats a little over the ground; the crowd's positions are on the mesh, all others on the ground.
     Vector3 Grounded(const float* crowdPosition) const;
     Vector3 Lifted(Vector3 point) const { return point + Vector3(0, m_Lift, 0); }
-    int PolygonCount() const { return m_PolygonCount; }
 
     dtCrowd& Crowd() { return *m_Crowd; }
     dtNavMeshQuery& Query() const { return *m_Query; }
@@ -66,7 +65,6 @@ private:
     dtNavMesh* m_Mesh = nullptr;
     dtNavMeshQuery* m_Query = nullptr;
     dtCrowd* m_Crowd = nullptr;
-    int m_PolygonCount = 0;
     float m_Lift = 0;
 };
 
