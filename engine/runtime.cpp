@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_feed.h"
 #include "engine/math/date_time.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/step.h"
 #include "engine/platform/service_callbacks.h"
@@ -62,6 +63,7 @@ void Runtime::Frame() {
     RunDelayedCalls();
     ResumeSequences();
     UpdateTweens();
+    NavigationMesh::AdvanceAll();
     Animator::AdvanceAll();
     physics::SmoothBodies();
     world.RunLateSteps();
