@@ -14,8 +14,19 @@ struct Corner {
     float Height;
 };
 
-/// A triangle cut by planes has at most five corners.
-using Piece = std::vector<Corner>;
+/// Part of a triangle, kept off the heap since every triangle makes a few for each picture. A triangle cut by two
+/// level planes has at most five corners.
+class Piece {
+public:
+    void push_back(const Corner& corner) { m_Corners[m_Size++] = corner; }
+    std::size_t size() const { return m_Size; }
+    const Corner& operator[](std::size_t i) const { return m_Corners[i]; }
+    const Corner& back() const { return m_Corners[m_Size - 1]; }
+
+private:
+    std::array<Corner, 6> m_Corners{};
+    std::size_t m_Size = 0;
+};
 
 struct Colors {
     Color Body, Foam, Top, Rim;
@@ -46,8 +57,8 @@ Piece Clip(const Piece& piece, float level, bool above, std::vector<Vector3>* cu
 void AddFan(const Piece& piece, Color tint, Mesh& into) {
     if (piece.size() < 3) return;
     const auto first = static_cast<std::uint32_t>(into.Vertices.size());
-    for (const Corner& corner : piece) {
-        MeshVertex vertex = corner.Vertex;
+    for (std::size_t i = 0; i < piece.size(); ++i) {
+        MeshVertex vertex = piece[i].Vertex;
         vertex.Tint = vertex.Tint * tint;
         into.AddVertex(vertex);
     }
@@ -88,7 +99,7 @@ void FillVessel(const Mesh& vessel, const Material& look, const Matrix& toWorld,
     into.Vertices.clear();
     into.Indices.clear();
     const LiquidSurface surface = SurfaceOf(look, toWorld);
-    const Color body = look.GetColor("_Tint");
+    const Color body = look.GetColor("_Tint", look.GetColor("_Color"));
     const Color top = look.GetColor("_TopColor", body.Lighter(kTopLightening));
     const Colors colors{body, look.GetColor("_FoamColor", top), top, look.GetColor("_RimColor", top)};
     const float foam = -std::max(look.GetFloat("_FoamDepth", kFoamDepth), 0.f);

@@ -12,7 +12,7 @@ namespace recess {
 //                             liquid rises as the value falls (0.5 puts it at the origin, -0.5 one unit above)
 //   "_WobbleX", "_WobbleZ"    how far the surface rises for each unit along the world's x and z: the slosh
 //   "_FoamDepth"              the depth of the band of foam under the surface, in world units (0.05)
-//   "_Tint"                   the liquid (white)
+//   "_Tint"                   the liquid ("_Color", else white)
 //   "_FoamColor"              the band of foam (the top colour)
 //   "_TopColor", "_RimColor"  the surface, at its middle and at its edge (a lighter tint; the top colour)
 //

@@ -66,5 +66,23 @@ TEST(Liquid, ItsSurfaceStaysLevelInATiltedVesselAndSlopesWithTheWobble) {
     }
 }
 
+TEST(Liquid, TakesItsColoursFromItsPropertiesWithTheTopColourForWhatIsUnset) {
+    constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+    Material look = Liquid(0.5f);
+    look.SetColor("_Color", kRed);
+    look.SetColor("_TopColor", kGreen);
+    Mesh liquid;
+    FillVessel(*UnitCube(), look, Matrix(1), liquid);
+    std::set<std::pair<bool, bool>> seen;
+    for (const MeshVertex& vertex : liquid.Vertices) {
+        // On the foam's lower edge both colours meet.
+        if (std::abs(vertex.Position.y + 0.05f) < 1e-3f) continue;
+        const bool up = vertex.Normal == kUp, low = vertex.Position.y < -0.05f;
+        EXPECT_EQ(vertex.Tint, up || !low ? kGreen : kRed) << vertex.Position.y;
+        seen.emplace(up, low);
+    }
+    EXPECT_EQ(seen.size(), 3u) << "the lid, the foam and the body";
+}
+
 }
 }
