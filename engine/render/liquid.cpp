@@ -104,21 +104,35 @@ void FillVessel(const Mesh& vessel, const Material& look, const Matrix& toWorld,
     const Colors colors{body, look.GetColor("_FoamColor", top), top, look.GetColor("_RimColor", top)};
     const float foam = -std::max(look.GetFloat("_FoamDepth", kFoamDepth), 0.f);
 
+    // Each vertex is placed once, and only the triangles that reach under the surface are looked at further.
+    const std::size_t count = vessel.Vertices.size();
+    std::vector<Vector3> placed(count);
+    std::vector<float> heights(count);
+    for (std::size_t v = 0; v < count; ++v) {
+        placed[v] = Vector3(toWorld * Vector4(vessel.Vertices[v].Position, 1));
+        heights[v] = Dot(placed[v] - surface.Point, surface.Normal);
+    }
     const glm::mat3 turnNormal = NormalMatrix(toWorld);
     // Mirroring turns the triangles over; swapping two corners turns them back.
     const std::size_t second = Mirrors(toWorld) ? 2 : 1;
     std::vector<Vector3> cut;
     for (std::size_t i = 0; i + 2 < vessel.Indices.size(); i += 3) {
+        const std::array corners{vessel.Indices[i], vessel.Indices[i + second], vessel.Indices[i + 3 - second]};
+        if (std::ranges::max(corners) >= count) continue;
+        const auto [lowest, highest] = std::minmax({heights[corners[0]], heights[corners[1]], heights[corners[2]]});
+        if (lowest >= 0) continue;
+
         Piece triangle;
-        for (std::size_t corner : {i, i + second, i + 3 - second}) {
-            const std::uint32_t index = vessel.Indices[corner];
-            if (index >= vessel.Vertices.size()) break;
+        for (std::uint32_t index : corners) {
             MeshVertex vertex = vessel.Vertices[index];
-            vertex.Position = Vector3(toWorld * Vector4(vertex.Position, 1));
+            vertex.Position = placed[index];
             vertex.Normal = Unit(turnNormal * vertex.Normal);
-            triangle.push_back({vertex, Dot(vertex.Position - surface.Point, surface.Normal)});
+            triangle.push_back({vertex, heights[index]});
         }
-        if (triangle.size() < 3) continue;
+        if (highest < foam) {
+            AddFan(triangle, colors.Body, into);
+            continue;
+        }
         const Piece under = Clip(triangle, 0, false, &cut);
         AddFan(Clip(under, foam, false), colors.Body, into);
         AddFan(Clip(under, foam, true), colors.Foam, into);
