@@ -101,6 +101,27 @@ TEST_F(Picture, TheSkyTakesTheThemesColoursAndFarThingsFadeIntoIt) {
     EXPECT_THAT(SeenAt({0, 60, 300}), Looks(kRed));
 }
 
+TEST_F(Picture, ALiquidShowsUpToItsFillLevelOnARenderersOwnMaterial) {
+    MeshRenderer& jug = NewCube({0, 0, 0}, {2, 2, 2}, {.Lit = false, .Shade = Shading::Liquid});
+    jug.SharedMaterial()->SetColor("_Tint", kRed);
+    MeshRenderer& other = Copy(jug);
+    other.Owner().SetPosition({-3, 0, 0});
+    jug.OwnMaterial().SetFloat("_FillAmount", 0.5f);
+    jug.OwnMaterial().SetColor("_FoamColor", kGreen);
+    jug.OwnMaterial().SetFloat("_FoamDepth", 0.3f);
+    Shoot();
+    EXPECT_THAT(SeenAt({0, -0.5f, -1}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0, -0.15f, -1}), Looks(kGreen));
+    EXPECT_THAT(SeenAt({0, 0.5f, -1}), Looks(kBlack));
+    EXPECT_THAT(SeenAt({-3, 0.2f, -1}), Looks(kRed)) << "the shared material keeps its own level";
+
+    jug.OwnMaterial().SetFloat("_FillAmount", 0);
+    Shoot();
+    EXPECT_THAT(SeenAt({0, 0, -1}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0, 0.35f, -1}), Looks(kGreen));
+    EXPECT_THAT(SeenAt({0, 0.8f, -1}), Looks(kBlack));
+}
+
 TEST_F(Picture, OnlyWhatIsSwitchedOnShowsAndWhereItsDrawOffsetPutsIt) {
     NewCube({-2, 0, 0}, Vector3(1), Unlit(kRed)).SetEnabled(false);
     NewCube({2, 0, 0}, Vector3(1), Unlit(kRed)).Owner().SetActive(false);

@@ -9,6 +9,10 @@
 namespace recess {
 namespace {
 
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
 class SceneParts : public EngineTest {
 protected:
     void SetUp() override { Start(); }
@@ -139,6 +143,22 @@ TEST_F(SceneParts, ALineKeepsItsWidthAndSurvivesAwkwardPoints) {
         line.Points = points;
         EXPECT_LT(Length(Drawn(line).Size()), 6);
     }
+}
+
+TEST_F(SceneParts, ALineTakesPointWritesAndLogsOnesPastItsEnd) {
+    auto& line = NewObject("Fence").Add<LineRenderer>();
+    line.StartWidth = 0.35f;
+    line.SetPointCount(2);
+    line.SetPoint(1, {4, 3, 0});
+    line.SetPointCount(3);
+    line.SetPoint(3, {9, 9, 9});
+    line.SetPoint(-1, {9, 9, 9});
+    EXPECT_THAT(line.Points, ElementsAre(Vector3(0), Vector3(4, 3, 0), Vector3(4, 3, 0)));
+    EXPECT_EQ(line.StartWidth, 0.35f);
+    EXPECT_THAT(Journal::Lines(), ElementsAre(Field(&LogLine::Text, HasSubstr("no point 3")),
+                                              Field(&LogLine::Text, HasSubstr("no point -1"))));
+    line.SetPointCount(0);
+    EXPECT_EQ(Drawn(line).Size(), Vector3(0));
 }
 
 TEST_F(SceneParts, ATrailFollowsForItsDurationAndDoesNotBridgeAPause) {
