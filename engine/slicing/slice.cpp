@@ -1,0 +1,298 @@
+#include "engine/slicing/slice.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/journal.h"
+#include "engine/slicing/cap_fill.h"
+
+namespace recess {
+namespace {
+
+using slicing::LoopPoint;
+
+// Points are welded by their exact bits, so that a mesh whose corners are split for normals or uv cuts as one surface.
+class Welder {
+public:
+    explicit Welder(std::size_t expected) { m_Ids.reserve(expected * 2); }
+
+    std::uint32_t Id(Vector3 point) {
+        point += Vector3(0.f);  // -0 and 0 are one point
+        const Key key{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                      std::bit_cast<std::uint32_t>(point.z)};
+        const auto [found, added] = m_Ids.try_emplace(key, static_cast<std::uint32_t>(m_Points.size()));
+        if (added) m_Points.push_back(point);
+        return found->second;
+    }
+    Vector3 At(std::uint32_t id) const { return m_Points[id]; }
+
+private:
+    struct Key {
+        std::uint32_t X, Y, Z;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            std::uint64_t mixed = (std::uint64_t{key.X} << 32 | key.Y) * 0x9e3779b97f4a7c15ull;
+            mixed ^= (mixed >> 29) + key.Z * 0xbf58476d1ce4e5b9ull;
+            return static_cast<std::size_t>(mixed ^ (mixed >> 32));
+        }
+    };
+
+    std::unordered_map<Key, std::uint32_t, Hash> m_Ids;
+    std::vector<Vector3> m_Points;
+};
+
+std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
+    return std::uint64_t{std::min(a, b)} << 32 | std::max(a, b);
+}
+
+std::optional<std::string> Problem(const Mesh& mesh, const Plane& plane) {
+    if (!IsFinite(plane.Normal) || Length(plane.Normal) < 0.5f || !std::isfinite(plane.Offset)) {
+        return "the plane has no direction";
+    }
+    if (mesh.Indices.empty()) return "it has no triangles";
+    if (mesh.Indices.size() % 3 != 0) return "its indices do not come in threes";
+    for (std::uint32_t index : mesh.Indices) {
+        if (index >= mesh.Vertices.size())
+            return fmt::format("index {} is past its {} vertices", index, mesh.Vertices.size());
+    }
+    for (const MeshVertex& vertex : mesh.Vertices) {
+        if (!IsFinite(vertex.Position)) return "a vertex is not a finite point";
+    }
+    return std::nullopt;
+}
+
+MeshVertex Blend(const MeshVertex& a, const MeshVertex& b, float t) {
+    return {glm::mix(a.Position, b.Position, t), Unit(glm::mix(a.Normal, b.Normal, t)), glm::mix(a.Uv, b.Uv, t),
+            Lerp(a.Tint, b.Tint, t)};
+}
+
+/// Where an edge of the surface meets the plane.
+struct CutPoint {
+    std::uint32_t Id;
+    /// How far along the edge, from the end with the lower id.
+    float Share;
+};
+
+/// A corner of an output triangle: the welded point it stands on, and its vertex in the side's mesh.
+struct Corner {
+    std::uint32_t Point;
+    std::uint32_t Vertex;
+};
+
+class Cutter {
+public:
+    Cutter(const Mesh& mesh, const Plane& plane) : m_Mesh(mesh), m_Welder(mesh.Vertices.size()) {
+        const Bounds box = mesh.CalculateBounds();
+        // Corners this close to the plane count as on it, so that no sliver of a triangle is cut off.
+        const float onPlane = 1e-5f * std::max(1.f, Length(box.Size()));
+        for (const MeshVertex& vertex : mesh.Vertices) {
+            m_PointOf.push_back(m_Welder.Id(vertex.Position));
+            const float distance = plane.DistanceTo(vertex.Position);
+            m_Distance.push_back(std::abs(distance) <= onPlane ? 0 : distance);
+        }
+        m_PointDistance.resize(m_PointOf.size());
+        for (std::size_t v = 0; v < m_PointOf.size(); ++v) m_PointDistance[m_PointOf[v]] = m_Distance[v];
+        for (auto& copies : m_Copied) copies.assign(mesh.Vertices.size(), kNone);
+    }
+
+    bool Crosses() const {
+        return std::ranges::any_of(m_Distance, [](float d) { return d > 0; }) &&
+               std::ranges::any_of(m_Distance, [](float d) { return d < 0; });
+    }
+
+    void CutSurface(SlicedMesh& result) {
+        m_Surface = {&result.Lower.Surface, &result.Upper.Surface};
+        const auto& indices = m_Mesh.Indices;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const std::array<std::uint32_t, 3> corners{indices[i], indices[i + 1], indices[i + 2]};
+            const std::array<int, 3> sides{SideOf(corners[0]), SideOf(corners[1]), SideOf(corners[2])};
+            if (sides[0] == sides[1] && sides[1] == sides[2]) {
+                const int side = sides[0];
+                Emit(side, Original(side, corners[0]), Original(side, corners[1]), Original(side, corners[2]));
+                continue;
+            }
+            // Start from the corner that is alone on its side, keeping the winding.
+            const int lone = sides[1] == sides[2] ? 0 : (sides[0] == sides[2] ? 1 : 2);
+            const std::uint32_t a = corners[lone], b = corners[(lone + 1) % 3], c = corners[(lone + 2) % 3];
+            const int side = sides[lone], rest = 1 - side;
+            Emit(side, Original(side, a), Cut(side, a, b), Cut(side, c, a));
+            const Corner nearB = Cut(rest, a, b), nearC = Cut(rest, c, a);
+            Emit(rest, nearB, Original(rest, b), Original(rest, c));
+            Emit(rest, nearB, Original(rest, c), nearC);
+
+            // The cut edge, the way the upper surface goes round it.
+            std::uint32_t from = nearB.Point, to = nearC.Point;
+            if (side == kLower) std::swap(from, to);
+            if (from != to) m_Rim.push_back({from, to});
+        }
+    }
+
+    /// Chains the cut edges into closed loops; false when one does not close.
+    bool FindLoops() {
+        // Edges that come both ways close each other.
+        std::unordered_map<std::uint64_t, int> count;
+        const auto key = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t{from} << 32 | to; };
+        for (const auto& [from, to] : m_Rim) {
+            int& back = count[key(to, from)];
+            if (back > 0) {
+                --back;
+            } else {
+                ++count[key(from, to)];
+            }
+        }
+        std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> onward;
+        std::vector<std::uint32_t> starts;
+        for (const auto& [from, to] : m_Rim) {
+            int& left = count[key(from, to)];
+            if (left <= 0) continue;
+            --left;
+            onward[from].push_back(to);
+            starts.push_back(from);
+        }
+        for (std::uint32_t start : starts) {
+            if (onward[start].empty()) continue;
+            std::vector<std::uint32_t>& loop = m_Loops.emplace_back(1, start);
+            for (std::uint32_t at = start;;) {
+                std::vector<std::uint32_t>& ways = onward[at];
+                if (ways.empty()) return false;
+                at = ways.back();
+                ways.pop_back();
+                if (at == start) break;
+                loop.push_back(at);
+            }
+        }
+        return true;
+    }
+
+    /// Closes both hulls, the upper one with a cap that faces against the plane's normal.
+    void Cap(const Plane& plane, SlicedMesh& result) {
+        const Vector3 normal = Unit(plane.Normal);
+        const Vector3 across = Unit(Cross(normal, std::abs(normal.x) < 0.9f ? kRight : kUp));
+        // Seen from below the plane, where the upper cap faces, loops that go round counter-clockwise are outlines.
+        const Vector3 along = Cross(across, normal);
+        std::vector<std::vector<LoopPoint>> loops;
+        double turn = 0;
+        for (const auto& ids : m_Loops) {
+            // The cap goes round each loop against the surface beside it.
+            auto& loop = loops.emplace_back();
+            for (auto id = ids.rbegin(); id != ids.rend(); ++id) {
+                const Vector3 point = m_Welder.At(*id);
+                loop.push_back({{Dot(point, across), Dot(point, along)}, *id});
+            }
+            for (std::size_t i = 0, j = loop.size() - 1; i < loop.size(); j = i++) {
+                turn += double(loop[j].At.x) * loop[i].At.y - double(loop[i].At.x) * loop[j].At.y;
+            }
+        }
+        // A surface turned inside out has its caps inside out too.
+        if (turn < 0) {
+            for (auto& loop : loops) {
+                for (LoopPoint& point : loop) point.At.y = -point.At.y;
+            }
+        }
+
+        const std::vector<std::uint32_t> triangles = slicing::FillLoops(loops);
+        std::unordered_map<std::uint32_t, std::uint32_t> vertexOf;
+        for (const auto& loop : loops) {
+            for (const LoopPoint& point : loop) {
+                if (vertexOf.contains(point.Id)) continue;
+                const Vector3 position = m_Welder.At(point.Id);
+                const Vector2 uv(Dot(position, across), Dot(position, along));
+                vertexOf[point.Id] = result.Upper.Cap.AddVertex({position, -normal, uv});
+                result.Lower.Cap.AddVertex({position, normal, {-uv.x, uv.y}});
+            }
+        }
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const std::uint32_t a = vertexOf[triangles[i]], b = vertexOf[triangles[i + 1]],
+                                c = vertexOf[triangles[i + 2]];
+            result.Upper.Cap.AddTriangle(a, b, c);
+            result.Lower.Cap.AddTriangle(a, c, b);
+        }
+    }
+
+private:
+    static constexpr int kLower = 0, kUpper = 1;
+    static constexpr std::uint32_t kNone = ~std::uint32_t{0};
+
+    // A corner on the plane goes below it, so that a plane through a face's corners leaves no sliver above.
+    int SideOf(std::uint32_t vertex) const { return m_Distance[vertex] > 0 ? kUpper : kLower; }
+
+    Corner Original(int side, std::uint32_t vertex) {
+        std::uint32_t& copy = m_Copied[side][vertex];
+        if (copy == kNone) copy = m_Surface[side]->AddVertex(m_Mesh.Vertices[vertex]);
+        return {m_PointOf[vertex], copy};
+    }
+
+    Corner Cut(int side, std::uint32_t a, std::uint32_t b) {
+        // The point is worked out once per welded edge, from its lower end, so that every triangle that shares the
+        // edge meets the plane at the very same point.
+        const std::uint32_t pointA = m_PointOf[a], pointB = m_PointOf[b];
+        const auto [found, added] = m_Points.try_emplace(EdgeKey(pointA, pointB));
+        if (added) {
+            const std::uint32_t low = std::min(pointA, pointB), high = std::max(pointA, pointB);
+            const float fromLow = m_PointDistance[low], fromHigh = m_PointDistance[high];
+            const Vector3 start = m_Welder.At(low), end = m_Welder.At(high);
+            if (fromLow == 0) {
+                found->second = {low, 0};
+            } else if (fromHigh == 0) {
+                found->second = {high, 1};
+            } else {
+                const float share = fromLow / (fromLow - fromHigh);
+                found->second = {m_Welder.Id(start + (end - start) * share), share};
+            }
+        }
+        const CutPoint point = found->second;
+        const auto [vertex, fresh] = m_CutVertex[side].try_emplace(EdgeKey(a, b));
+        if (fresh) {
+            const float share = pointA < pointB ? point.Share : 1 - point.Share;
+            MeshVertex blended = Blend(m_Mesh.Vertices[a], m_Mesh.Vertices[b], share);
+            blended.Position = m_Welder.At(point.Id);
+            vertex->second = m_Surface[side]->AddVertex(blended);
+        }
+        return {point.Id, vertex->second};
+    }
+
+    void Emit(int side, Corner a, Corner b, Corner c) {
+        if (a.Point == b.Point || b.Point == c.Point || c.Point == a.Point) return;
+        m_Surface[side]->AddTriangle(a.Vertex, b.Vertex, c.Vertex);
+    }
+
+    const Mesh& m_Mesh;
+    Welder m_Welder;
+    std::vector<std::uint32_t> m_PointOf;
+    std::vector<float> m_Distance;
+    std::vector<float> m_PointDistance;
+    std::array<std::vector<std::uint32_t>, 2> m_Copied;
+    std::array<Mesh*, 2> m_Surface{};
+    std::unordered_map<std::uint64_t, CutPoint> m_Points;
+    std::array<std::unordered_map<std::uint64_t, std::uint32_t>, 2> m_CutVertex;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Rim;
+    std::vector<std::vector<std::uint32_t>> m_Loops;
+};
+
+}
+
+std::optional<SlicedMesh> Slice(const Mesh& mesh, const Plane& plane, std::string_view what) {
+    if (const auto problem = Problem(mesh, plane)) {
+        Log::Warning(fmt::format("Cannot slice {}: {}.", what, *problem));
+        return std::nullopt;
+    }
+    Cutter cutter(mesh, plane);
+    if (!cutter.Crosses()) return std::nullopt;
+    SlicedMesh result;
+    cutter.CutSurface(result);
+    if (!cutter.FindLoops()) {
+        Log::Warning(fmt::format("Cannot slice {}: its surface is not closed.", what));
+        return std::nullopt;
+    }
+    cutter.Cap(plane, result);
+    return result;
+}
+
+}
