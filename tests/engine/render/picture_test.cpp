@@ -1,3 +1,4 @@
+#include "tests/support/picture_test.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
@@ -5,7 +6,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/storage/files.h"
 #include "tests/engine/render/shapes.h"
-#include "tests/support/engine_test.h"
 
 namespace recess {
 
@@ -41,34 +41,7 @@ struct Sketch : Drawable {
     void Draw(DrawList& list) override { Paint(list); }
 };
 
-/// Looks at real pictures, from a camera at z = -10 with a black sky.
-class Picture : public EngineTest {
-protected:
-    void SetUp() override {
-        std::string error;
-        m_Renderer = OffscreenRenderer::Open(error);
-        ASSERT_TRUE(m_Renderer) << error;
-        Start();
-        m_Camera = NewObject("Camera").SetPosition({0, 0, -10}).Add<Camera>();
-        m_Camera->BackgroundColor = kBlack;
-        Environment::Current().FogColor = kBlack;
-    }
-
-    void Shoot() {
-        m_Stats = m_Renderer->Draw(270, 480);
-        m_Shot = m_Renderer->Read();
-    }
-
-    Color SeenAt(Vector3 point) const {
-        const Vector3 onScreen = m_Camera->WorldToScreen(point);
-        return m_Shot.At(onScreen.x, onScreen.y);
-    }
-
-    std::unique_ptr<OffscreenRenderer> m_Renderer;
-    Ref<Camera> m_Camera;
-    DrawStats m_Stats;
-    Screenshot m_Shot;
-};
+using Picture = PictureTest;
 
 TEST_F(Picture, TheSkyTakesTheThemesColoursAndFarThingsFadeIntoIt) {
     m_Camera->BackgroundColor = kBlue;

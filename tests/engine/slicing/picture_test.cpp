@@ -1,10 +1,7 @@
-#include "engine/render/camera.h"
-#include "engine/render/capture.h"
-#include "engine/render/environment.h"
+#include "tests/support/picture_test.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/slicing/plane_slicer.h"
 #include "tests/engine/slicing/shapes.h"
-#include "tests/support/engine_test.h"
 
 namespace recess {
 namespace {
@@ -16,26 +13,12 @@ MATCHER_P(Looks, expected, "") {
 constexpr Color kShell{0.9f, 0.2f, 0.3f, 1}, kPith{0.3f, 0.9f, 0.4f, 1};
 
 /// A ring cut across its hole, seen from above: the lower hull in place, the upper one turned over beside it.
-class SlicedPicture : public EngineTest {
+class SlicedPicture : public PictureTest {
 protected:
     void SetUp() override {
-        std::string error;
-        m_Renderer = OffscreenRenderer::Open(error);
-        ASSERT_TRUE(m_Renderer) << error;
-        Start();
-        m_Camera = NewObject("Camera").SetPosition({0, 16, 2.75f}).Face(kDown, kForward).Add<Camera>();
-        m_Camera->BackgroundColor = kBlack;
-        Environment::Current().FogColor = kBlack;
+        PictureTest::SetUp();
+        m_Camera->Owner().SetPosition({0, 16, 2.75f}).Face(kDown, kForward);
     }
-
-    Color SeenAt(Vector3 point) const {
-        const Vector3 onScreen = m_Camera->WorldToScreen(point);
-        return m_Shot.At(onScreen.x, onScreen.y);
-    }
-
-    std::unique_ptr<OffscreenRenderer> m_Renderer;
-    Ref<Camera> m_Camera;
-    Screenshot m_Shot;
 };
 
 TEST_F(SlicedPicture, ShowsEachHullsCrossSectionInItsOwnMaterialWithTheHoleLeftOpen) {
@@ -49,8 +32,7 @@ TEST_F(SlicedPicture, ShowsEachHullsCrossSectionInItsOwnMaterialWithTheHoleLeftO
     cut->CreateLowerHull(pith);
     cut->CreateUpperHull(pith).SetPosition({0, 0, 5.5f}).SetEuler({180, 0, 0});
 
-    m_Renderer->Draw(540, 960);
-    m_Shot = m_Renderer->Read();
+    Shoot(540, 960);
 
     for (Vector3 centre : {Vector3(0), Vector3(0, 0, 5.5f)}) {
         EXPECT_THAT(SeenAt(centre), Looks(kBlack)) << "through the hole";
