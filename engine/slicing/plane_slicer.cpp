@@ -43,19 +43,19 @@ Plane PlaneSlicer::WorldPlane() const {
 }
 
 std::optional<SlicedObject> PlaneSlicer::Slice(const Object& target) const {
-    const Ref<MeshRenderer> renderer = target.Find<MeshRenderer>();
+    const Ref<MeshRenderer> renderer = target.FindInChildren<MeshRenderer>();
     if (!renderer || !renderer->Shape) {
         Log::Warning(fmt::format("Cannot slice {}: it shows no mesh.", target.Name()));
         return std::nullopt;
     }
-    // Into the target's own space: points by the inverse placement, the normal by the transposed one.
+    // Into the model's own space: points by the inverse placement, the normal by the transposed one.
+    const Object& model = renderer->Owner();
     const Plane world = WorldPlane();
-    const Matrix& placement = target.WorldMatrix();
-    const Vector3 point = target.PointToLocal(world.Normal * world.Offset);
-    const Plane local = Plane::Through(point, glm::transpose(glm::mat3(placement)) * world.Normal);
+    const Vector3 point = model.PointToLocal(world.Normal * world.Offset);
+    const Plane local = Plane::Through(point, glm::transpose(glm::mat3(model.WorldMatrix())) * world.Normal);
     auto meshes = recess::Slice(*renderer->Shape, local, target.Name());
     if (!meshes) return std::nullopt;
-    return SlicedObject(std::move(*meshes), target, renderer->SharedMaterial(), renderer->CastsShadows,
+    return SlicedObject(std::move(*meshes), model, renderer->SharedMaterial(), renderer->CastsShadows,
                         renderer->ReceivesShadows);
 }
 

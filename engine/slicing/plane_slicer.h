@@ -42,8 +42,9 @@ public:
     /// The plane in the world.
     Plane WorldPlane() const;
 
-    /// Cuts the mesh that `target` shows on its own object. Nothing when the plane misses it, or, with a warning,
-    /// when it shows no mesh or a degenerate one.
+    /// Cuts the mesh that `target` shows, on its own object or else on the first object below it that shows one; the
+    /// hulls take that object's pose. Nothing when the plane misses it, or, with a warning, when it shows no mesh or
+    /// a degenerate one.
     std::optional<SlicedObject> Slice(const Object& target) const;
 };
 

@@ -64,6 +64,19 @@ TEST_F(Slicer, CutsAnObjectAlongItsWorldPlaneIntoHullsInThePoseAndLookOfTheObjec
     EXPECT_THAT(Journal::Lines(), IsEmpty());
 }
 
+TEST_F(Slicer, CutsTheModelBelowAnObjectThatShowsNoneItselfAndTheHullsTakeItsPose) {
+    Object& holder = NewObject("Holder").SetPosition({0, 1, 0});
+    Object& crate = Crate({0, 0, 0});
+    crate.SetParent(holder);
+    crate.SetLocalPosition({2, 0, 0}).SetLocalEuler({0, 45, 0});
+    const auto cut = Blade({0, 1, 0}).Slice(holder);
+    ASSERT_TRUE(cut);
+    Object& upper = cut->CreateUpperHull(m_Pith);
+    EXPECT_THAT(upper.Position(), IsNear({2, 1, 0}));
+    EXPECT_THAT(upper.Get<MeshRenderer>().WorldBounds().Min.y, testing::FloatNear(1, 1e-4f));
+    EXPECT_NEAR(Angle(upper.Rotation(), crate.Rotation()), 0, 0.01f);
+}
+
 TEST_F(Slicer, LeavesAnObjectThatThePlaneMissesAndNamesOneWithoutAMesh) {
     Object& crate = Crate({0, 0, 0});
     EXPECT_FALSE(Blade({0, 3, 0}).Slice(crate));
