@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -16,36 +15,64 @@ namespace {
 
 using slicing::LoopPoint;
 
-// Points are welded by their exact bits, so that a mesh whose corners are split for normals or uv cuts as one surface.
+// Corners closer than the tolerance are welded into one point, so that a mesh whose corners are split for normals or
+// uv, or whose seams and poles miss each other by a rounding error, cuts as one closed surface.
 class Welder {
 public:
-    explicit Welder(std::size_t expected) { m_Ids.reserve(expected * 2); }
-
-    std::uint32_t Id(Vector3 point) {
-        point += Vector3(0.f);  // -0 and 0 are one point
-        const Key key{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
-                      std::bit_cast<std::uint32_t>(point.z)};
-        const auto [found, added] = m_Ids.try_emplace(key, static_cast<std::uint32_t>(m_Points.size()));
-        if (added) m_Points.push_back(point);
-        return found->second;
+    Welder(std::size_t expected, float tolerance) : m_Tolerance(tolerance), m_Cell(4 * tolerance) {
+        m_Cells.reserve(expected * 2);
+        m_Points.reserve(expected * 2);
     }
+
+    std::uint32_t Weld(Vector3 point) {
+        // A cell is four tolerances wide, so a match lies in this cell or across a side that the point is near.
+        const Vector3 scaled = point / m_Cell;
+        const Vector3 base = glm::floor(scaled), within = scaled - base;
+        const Vector3 step(within.x < 0.25f ? -1 : (within.x > 0.75f ? 1 : 0),
+                           within.y < 0.25f ? -1 : (within.y > 0.75f ? 1 : 0),
+                           within.z < 0.25f ? -1 : (within.z > 0.75f ? 1 : 0));
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 offset(corner & 1 ? step.x : 0, corner & 2 ? step.y : 0, corner & 4 ? step.z : 0);
+            if ((corner & 1 && !step.x) || (corner & 2 && !step.y) || (corner & 4 && !step.z)) continue;
+            const auto found = m_Cells.find(KeyOf(base + offset));
+            if (found == m_Cells.end()) continue;
+            for (std::uint32_t id = found->second; id != kEnd; id = m_Next[id]) {
+                if (Distance(m_Points[id], point) <= m_Tolerance) return id;
+            }
+        }
+        const std::uint32_t id = Add(point);
+        auto [cell, added] = m_Cells.try_emplace(KeyOf(base), id);
+        if (!added) {
+            m_Next[id] = cell->second;
+            cell->second = id;
+        }
+        return id;
+    }
+
+    /// A point of its own, never welded.
+    std::uint32_t Add(Vector3 point) {
+        m_Points.push_back(point);
+        m_Next.push_back(kEnd);
+        return static_cast<std::uint32_t>(m_Points.size() - 1);
+    }
+
     Vector3 At(std::uint32_t id) const { return m_Points[id]; }
+    std::size_t Count() const { return m_Points.size(); }
 
 private:
-    struct Key {
-        std::uint32_t X, Y, Z;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        std::size_t operator()(const Key& key) const {
-            std::uint64_t mixed = (std::uint64_t{key.X} << 32 | key.Y) * 0x9e3779b97f4a7c15ull;
-            mixed ^= (mixed >> 29) + key.Z * 0xbf58476d1ce4e5b9ull;
-            return static_cast<std::size_t>(mixed ^ (mixed >> 32));
-        }
-    };
+    static constexpr std::uint32_t kEnd = ~std::uint32_t{0};
 
-    std::unordered_map<Key, std::uint32_t, Hash> m_Ids;
+    static std::uint64_t KeyOf(Vector3 cell) {
+        const auto part = [](float value) { return std::uint64_t(std::int64_t(value) & 0x1fffff); };
+        return part(cell.x) | part(cell.y) << 21 | part(cell.z) << 42;
+    }
+
+    float m_Tolerance;
+    float m_Cell;
+    std::unordered_map<std::uint64_t, std::uint32_t> m_Cells;
     std::vector<Vector3> m_Points;
+    /// The next point in the same cell.
+    std::vector<std::uint32_t> m_Next;
 };
 
 std::uint64_t EdgeKey(std::uint32_t a, std::uint32_t b) {
@@ -88,23 +115,21 @@ struct Corner {
 
 class Cutter {
 public:
-    Cutter(const Mesh& mesh, const Plane& plane) : m_Mesh(mesh), m_Welder(mesh.Vertices.size()) {
-        const Bounds box = mesh.CalculateBounds();
-        // Corners this close to the plane count as on it, so that no sliver of a triangle is cut off.
-        const float onPlane = 1e-5f * std::max(1.f, Length(box.Size()));
-        for (const MeshVertex& vertex : mesh.Vertices) {
-            m_PointOf.push_back(m_Welder.Id(vertex.Position));
-            const float distance = plane.DistanceTo(vertex.Position);
-            m_Distance.push_back(std::abs(distance) <= onPlane ? 0 : distance);
+    Cutter(const Mesh& mesh, const Plane& plane, float tolerance)
+        : m_Mesh(mesh), m_Welder(mesh.Vertices.size(), tolerance) {
+        for (const MeshVertex& vertex : mesh.Vertices) m_PointOf.push_back(m_Welder.Weld(vertex.Position));
+        // Points this close to the plane count as on it, so that no sliver of a triangle is cut off.
+        const float onPlane = tolerance;
+        for (std::size_t point = 0; point < m_Welder.Count(); ++point) {
+            const float distance = plane.DistanceTo(m_Welder.At(std::uint32_t(point)));
+            m_PointDistance.push_back(std::abs(distance) <= onPlane ? 0 : distance);
         }
-        m_PointDistance.resize(m_PointOf.size());
-        for (std::size_t v = 0; v < m_PointOf.size(); ++v) m_PointDistance[m_PointOf[v]] = m_Distance[v];
         for (auto& copies : m_Copied) copies.assign(mesh.Vertices.size(), kNone);
     }
 
     bool Crosses() const {
-        return std::ranges::any_of(m_Distance, [](float d) { return d > 0; }) &&
-               std::ranges::any_of(m_Distance, [](float d) { return d < 0; });
+        return std::ranges::any_of(m_PointDistance, [](float d) { return d > 0; }) &&
+               std::ranges::any_of(m_PointDistance, [](float d) { return d < 0; });
     }
 
     void CutSurface(SlicedMesh& result) {
@@ -221,11 +246,15 @@ private:
     static constexpr std::uint32_t kNone = ~std::uint32_t{0};
 
     // A corner on the plane goes below it, so that a plane through a face's corners leaves no sliver above.
-    int SideOf(std::uint32_t vertex) const { return m_Distance[vertex] > 0 ? kUpper : kLower; }
+    int SideOf(std::uint32_t vertex) const { return m_PointDistance[m_PointOf[vertex]] > 0 ? kUpper : kLower; }
 
     Corner Original(int side, std::uint32_t vertex) {
         std::uint32_t& copy = m_Copied[side][vertex];
-        if (copy == kNone) copy = m_Surface[side]->AddVertex(m_Mesh.Vertices[vertex]);
+        if (copy == kNone) {
+            MeshVertex welded = m_Mesh.Vertices[vertex];
+            welded.Position = m_Welder.At(m_PointOf[vertex]);
+            copy = m_Surface[side]->AddVertex(welded);
+        }
         return {m_PointOf[vertex], copy};
     }
 
@@ -244,7 +273,7 @@ private:
                 found->second = {high, 1};
             } else {
                 const float share = fromLow / (fromLow - fromHigh);
-                found->second = {m_Welder.Id(start + (end - start) * share), share};
+                found->second = {m_Welder.Add(start + (end - start) * share), share};
             }
         }
         const CutPoint point = found->second;
@@ -266,7 +295,6 @@ private:
     const Mesh& m_Mesh;
     Welder m_Welder;
     std::vector<std::uint32_t> m_PointOf;
-    std::vector<float> m_Distance;
     std::vector<float> m_PointDistance;
     std::array<std::vector<std::uint32_t>, 2> m_Copied;
     std::array<Mesh*, 2> m_Surface{};
@@ -283,7 +311,9 @@ std::optional<SlicedMesh> Slice(const Mesh& mesh, const Plane& plane, std::strin
         Log::Warning(fmt::format("Cannot slice {}: {}.", what, *problem));
         return std::nullopt;
     }
-    Cutter cutter(mesh, plane);
+    // How close points must be to weld, or to lie on the plane, for each unit of the mesh's size.
+    constexpr float kTolerance = 1e-5f;
+    Cutter cutter(mesh, plane, kTolerance * std::max(1.f, Length(mesh.CalculateBounds().Size())));
     if (!cutter.Crosses()) return std::nullopt;
     SlicedMesh result;
     cutter.CutSurface(result);

@@ -36,8 +36,9 @@ struct SlicedMesh {
 };
 
 /// Cuts a closed mesh along a plane in the mesh's own space. Loops, holes and concave cross-sections are capped
-/// exactly. Nothing when the plane misses or only touches the mesh; nothing, with a warning naming `what`, when the
-/// mesh is degenerate: no triangles, indices out of range, a point that is not finite, or an open surface.
+/// exactly. Corners that miss each other by a rounding error are welded, so seams and poles do not open it. Nothing
+/// when the plane misses or only touches the mesh; nothing, with a warning naming `what`, when the mesh is degenerate:
+/// no triangles, indices out of range, a point that is not finite, or a surface that is open where the plane cuts it.
 std::optional<SlicedMesh> Slice(const Mesh& mesh, const Plane& plane, std::string_view what = "a mesh");
 
 }

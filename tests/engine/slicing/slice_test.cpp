@@ -1,9 +1,8 @@
-#include <map>
-
-#include "engine/core/journal.h"
 #include "engine/slicing/slice.h"
+#include "engine/core/journal.h"
 #include "tests/engine/slicing/shapes.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/solid_checks.h"
 
 namespace recess {
 namespace {
@@ -12,39 +11,12 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 
-double Volume(const Mesh& mesh) {
-    double sixfold = 0;
-    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
-        const glm::dvec3 a = mesh.Vertices[mesh.Indices[i]].Position, b = mesh.Vertices[mesh.Indices[i + 1]].Position,
-                         c = mesh.Vertices[mesh.Indices[i + 2]].Position;
-        sixfold += glm::dot(a, glm::cross(b, c));
-    }
-    return sixfold / 6;
+double VolumeOf(const Hull& hull) {
+    return Volume({&hull.Surface, &hull.Cap});
 }
 
-double Volume(const Hull& hull) {
-    return Volume(hull.Surface) + Volume(hull.Cap);
-}
-
-/// Directed edges of the surface and cap together, welded by position, that no edge going the other way meets.
-int OpenEdges(const Hull& hull) {
-    using Point = std::array<float, 3>;
-    std::map<std::pair<Point, Point>, int> edges;
-    for (const Mesh* mesh : {&hull.Surface, &hull.Cap}) {
-        const auto point = [&](std::size_t i) {
-            const Vector3 p = mesh->Vertices[mesh->Indices[i]].Position;
-            return Point{p.x, p.y, p.z};
-        };
-        for (std::size_t i = 0; i < mesh->Indices.size(); i += 3) {
-            for (std::size_t k = 0; k < 3; ++k) ++edges[{point(i + k), point(i + (k + 1) % 3)}];
-        }
-    }
-    int open = 0;
-    for (const auto& [edge, count] : edges) {
-        const auto back = edges.find({edge.second, edge.first});
-        open += std::max(0, count - (back == edges.end() ? 0 : back->second));
-    }
-    return open;
+int OpenEdgesOf(const Hull& hull) {
+    return OpenEdges({&hull.Surface, &hull.Cap});
 }
 
 /// The cap's area seen along `outwards`, and the area of its triangles that face the other way.
@@ -86,6 +58,12 @@ Mesh Spool() {
     return Lathe({{0, -0.5f}, {1, -0.5f}, {1, -0.2f}, {0.4f, -0.2f}, {0.4f, 0.2f}, {1, 0.2f}, {1, 0.5f}, {0, 0.5f}},
                  32);
 }
+/// Its first face misses the others by a rounding error, as seams often do.
+Mesh RoughBox() {
+    Mesh box = Box({1, 1, 1});
+    for (int i = 0; i < 4; ++i) box.Vertices[i].Position += Vector3(2e-7f, -1e-7f, 1e-7f);
+    return box;
+}
 Mesh Ball() {
     std::vector<Vector2> half;
     half.push_back({0, -1});
@@ -115,6 +93,11 @@ TEST_F(Slicing, GivesTwoClosedHullsThatKeepTheVolumeAndCapTheCrossSection) {
         {"box tilted", Box({1, 1, 1}), Plane::Through({0.1f, 0.2f, 0}, {1, 2, 3}), {}, {}},
         {"box through four corners", Box({1, 1, 1}), Plane::Through({0, 0, 0}, {1, 0, -1}), std::sqrt(2.0), {}},
         {"ball tilted", Ball(), Plane::Through({0, 0.2f, 0.1f}, {1, 2, 3}), {}, {}},
+        {"box whose faces miss each other by a rounding error",
+         RoughBox(),
+         Plane::Through({0, 0.1f, 0}, {1, 2, 3}),
+         {},
+         {}},
         {"spool through its waist", Spool(), Plane::Through({0, 0, 0}, kForward), 2 * (1 - 0.6 * 0.4), {}},
         {"washer across its hole", Washer(), Plane::Through({0, 0.1f, 0}, kUp), PolygonArea(32, 2) - PolygonArea(32, 1),
          Vector3(0, 0.1f, 0)},
@@ -125,15 +108,15 @@ TEST_F(Slicing, GivesTwoClosedHullsThatKeepTheVolumeAndCapTheCrossSection) {
     };
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.Shape);
-        const double whole = Volume(cut.Whole);
+        const double whole = Volume({&cut.Whole});
         ASSERT_GT(whole, 0);
         const auto sliced = Slice(cut.Whole, cut.Through);
         ASSERT_TRUE(sliced);
 
         for (const auto& [hull, outwards] :
              {std::pair{&sliced->Upper, -cut.Through.Normal}, {&sliced->Lower, cut.Through.Normal}}) {
-            EXPECT_EQ(OpenEdges(*hull), 0);
-            EXPECT_GT(Volume(*hull), 0);
+            EXPECT_EQ(OpenEdgesOf(*hull), 0);
+            EXPECT_GT(VolumeOf(*hull), 0);
             const auto [facing, folded] = CapArea(hull->Cap, outwards);
             EXPECT_NEAR(folded, 0, 1e-6);
             if (cut.Section) {
@@ -145,7 +128,7 @@ TEST_F(Slicing, GivesTwoClosedHullsThatKeepTheVolumeAndCapTheCrossSection) {
             for (const MeshVertex& vertex : hull->Cap.Vertices)
                 EXPECT_NEAR(cut.Through.DistanceTo(vertex.Position), 0, 1e-5f);
         }
-        EXPECT_NEAR(Volume(sliced->Upper) + Volume(sliced->Lower), whole, 0.01 * whole);
+        EXPECT_NEAR(VolumeOf(sliced->Upper) + VolumeOf(sliced->Lower), whole, 0.01 * whole);
         for (const MeshVertex& vertex : sliced->Upper.Surface.Vertices)
             EXPECT_GE(cut.Through.DistanceTo(vertex.Position), -1e-5f);
         for (const MeshVertex& vertex : sliced->Lower.Surface.Vertices)
