@@ -118,11 +118,10 @@ public:
     Cutter(const Mesh& mesh, const Plane& plane, float tolerance)
         : m_Mesh(mesh), m_Welder(mesh.Vertices.size(), tolerance) {
         for (const MeshVertex& vertex : mesh.Vertices) m_PointOf.push_back(m_Welder.Weld(vertex.Position));
-        // Points this close to the plane count as on it, so that no sliver of a triangle is cut off.
-        const float onPlane = tolerance;
+        // Points as close to the plane as to each other count as on it, so that no sliver of a triangle is cut off.
         for (std::size_t point = 0; point < m_Welder.Count(); ++point) {
             const float distance = plane.DistanceTo(m_Welder.At(std::uint32_t(point)));
-            m_PointDistance.push_back(std::abs(distance) <= onPlane ? 0 : distance);
+            m_PointDistance.push_back(std::abs(distance) <= tolerance ? 0 : distance);
         }
         for (auto& copies : m_Copied) copies.assign(mesh.Vertices.size(), kNone);
     }
