@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -15,13 +16,62 @@ namespace {
 
 using slicing::LoopPoint;
 
+/// A map from 64-bit keys to indices, open-addressed, for the loops that run once per corner of a cut.
+class IndexTable {
+public:
+    static constexpr std::uint32_t kMissing = ~std::uint32_t{0};
+
+    explicit IndexTable(std::size_t expected) { Resize(std::bit_ceil(std::max<std::size_t>(16, expected * 2))); }
+
+    std::uint32_t Find(std::uint64_t key) const {
+        for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & m_Mask) {
+            if (m_Values[slot] == kMissing || m_Keys[slot] == key) return m_Values[slot];
+        }
+    }
+
+    /// Stores `value` unless the key is taken; either way answers the slot of the key and whether it was free.
+    std::pair<std::uint32_t*, bool> Insert(std::uint64_t key, std::uint32_t value) {
+        if (2 * (m_Count + 1) > m_Keys.size()) Resize(2 * m_Keys.size());
+        std::size_t slot = SlotOf(key);
+        for (; m_Values[slot] != kMissing; slot = (slot + 1) & m_Mask) {
+            if (m_Keys[slot] == key) return {&m_Values[slot], false};
+        }
+        m_Keys[slot] = key;
+        m_Values[slot] = value;
+        ++m_Count;
+        return {&m_Values[slot], true};
+    }
+
+private:
+    std::size_t SlotOf(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> 32) & m_Mask;
+    }
+
+    void Resize(std::size_t size) {
+        std::vector<std::uint64_t> keys(size);
+        std::vector<std::uint32_t> values(size, kMissing);
+        std::swap(keys, m_Keys);
+        std::swap(values, m_Values);
+        m_Mask = size - 1;
+        m_Count = 0;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (values[i] != kMissing) Insert(keys[i], values[i]);
+        }
+    }
+
+    std::vector<std::uint64_t> m_Keys;
+    std::vector<std::uint32_t> m_Values;
+    std::size_t m_Mask = 0;
+    std::size_t m_Count = 0;
+};
+
 // Corners closer than the tolerance are welded into one point, so that a mesh whose corners are split for normals or
 // uv, or whose seams and poles miss each other by a rounding error, cuts as one closed surface.
 class Welder {
 public:
-    Welder(std::size_t expected, float tolerance) : m_Tolerance(tolerance), m_Cell(4 * tolerance) {
-        m_Cells.reserve(expected * 2);
+    Welder(std::size_t expected, float tolerance) : m_Tolerance(tolerance), m_Cell(4 * tolerance), m_Cells(expected) {
         m_Points.reserve(expected * 2);
+        m_Next.reserve(expected * 2);
     }
 
     std::uint32_t Weld(Vector3 point) {
@@ -34,17 +84,15 @@ public:
         for (int corner = 0; corner < 8; ++corner) {
             const Vector3 offset(corner & 1 ? step.x : 0, corner & 2 ? step.y : 0, corner & 4 ? step.z : 0);
             if ((corner & 1 && !step.x) || (corner & 2 && !step.y) || (corner & 4 && !step.z)) continue;
-            const auto found = m_Cells.find(KeyOf(base + offset));
-            if (found == m_Cells.end()) continue;
-            for (std::uint32_t id = found->second; id != kEnd; id = m_Next[id]) {
+            for (std::uint32_t id = m_Cells.Find(KeyOf(base + offset)); id != kEnd; id = m_Next[id]) {
                 if (Distance(m_Points[id], point) <= m_Tolerance) return id;
             }
         }
         const std::uint32_t id = Add(point);
-        auto [cell, added] = m_Cells.try_emplace(KeyOf(base), id);
+        const auto [head, added] = m_Cells.Insert(KeyOf(base), id);
         if (!added) {
-            m_Next[id] = cell->second;
-            cell->second = id;
+            m_Next[id] = *head;
+            *head = id;
         }
         return id;
     }
@@ -60,7 +108,7 @@ public:
     std::size_t Count() const { return m_Points.size(); }
 
 private:
-    static constexpr std::uint32_t kEnd = ~std::uint32_t{0};
+    static constexpr std::uint32_t kEnd = IndexTable::kMissing;
 
     static std::uint64_t KeyOf(Vector3 cell) {
         const auto part = [](float value) { return std::uint64_t(std::int64_t(value) & 0x1fffff); };
@@ -69,7 +117,7 @@ private:
 
     float m_Tolerance;
     float m_Cell;
-    std::unordered_map<std::uint64_t, std::uint32_t> m_Cells;
+    IndexTable m_Cells;
     std::vector<Vector3> m_Points;
     /// The next point in the same cell.
     std::vector<std::uint32_t> m_Next;
@@ -134,6 +182,10 @@ public:
     void CutSurface(SlicedMesh& result) {
         m_Surface = {&result.Lower.Surface, &result.Upper.Surface};
         const auto& indices = m_Mesh.Indices;
+        for (Mesh* surface : m_Surface) {
+            surface->Vertices.reserve(m_Mesh.Vertices.size());
+            surface->Indices.reserve(indices.size());
+        }
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const std::array<std::uint32_t, 3> corners{indices[i], indices[i + 1], indices[i + 2]};
             const std::array<int, 3> sides{SideOf(corners[0]), SideOf(corners[1]), SideOf(corners[2])};
@@ -261,29 +313,29 @@ private:
         // The point is worked out once per welded edge, from its lower end, so that every triangle that shares the
         // edge meets the plane at the very same point.
         const std::uint32_t pointA = m_PointOf[a], pointB = m_PointOf[b];
-        const auto [found, added] = m_Points.try_emplace(EdgeKey(pointA, pointB));
+        const auto [index, added] = m_PointOfEdge.Insert(EdgeKey(pointA, pointB), std::uint32_t(m_CutPoints.size()));
         if (added) {
             const std::uint32_t low = std::min(pointA, pointB), high = std::max(pointA, pointB);
             const float fromLow = m_PointDistance[low], fromHigh = m_PointDistance[high];
             const Vector3 start = m_Welder.At(low), end = m_Welder.At(high);
             if (fromLow == 0) {
-                found->second = {low, 0};
+                m_CutPoints.push_back({low, 0});
             } else if (fromHigh == 0) {
-                found->second = {high, 1};
+                m_CutPoints.push_back({high, 1});
             } else {
                 const float share = fromLow / (fromLow - fromHigh);
-                found->second = {m_Welder.Add(start + (end - start) * share), share};
+                m_CutPoints.push_back({m_Welder.Add(start + (end - start) * share), share});
             }
         }
-        const CutPoint point = found->second;
-        const auto [vertex, fresh] = m_CutVertex[side].try_emplace(EdgeKey(a, b));
+        const CutPoint point = m_CutPoints[*index];
+        const auto [vertex, fresh] = m_VertexOfEdge[side].Insert(EdgeKey(a, b), 0);
         if (fresh) {
             const float share = pointA < pointB ? point.Share : 1 - point.Share;
             MeshVertex blended = Blend(m_Mesh.Vertices[a], m_Mesh.Vertices[b], share);
             blended.Position = m_Welder.At(point.Id);
-            vertex->second = m_Surface[side]->AddVertex(blended);
+            *vertex = m_Surface[side]->AddVertex(blended);
         }
-        return {point.Id, vertex->second};
+        return {point.Id, *vertex};
     }
 
     void Emit(int side, Corner a, Corner b, Corner c) {
@@ -297,8 +349,9 @@ private:
     std::vector<float> m_PointDistance;
     std::array<std::vector<std::uint32_t>, 2> m_Copied;
     std::array<Mesh*, 2> m_Surface{};
-    std::unordered_map<std::uint64_t, CutPoint> m_Points;
-    std::array<std::unordered_map<std::uint64_t, std::uint32_t>, 2> m_CutVertex;
+    std::vector<CutPoint> m_CutPoints;
+    IndexTable m_PointOfEdge{64};
+    std::array<IndexTable, 2> m_VertexOfEdge{IndexTable(64), IndexTable(64)};
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Rim;
     std::vector<std::vector<std::uint32_t>> m_Loops;
 };
