@@ -57,6 +57,17 @@ void AddObject(Digest& digest, const Object& object) {
     }
 }
 
+Digest DigestOfTheWorld() {
+    Digest digest;
+    ForEachObject(Search::IncludeInactive, [&](const Object& object) { AddObject(digest, object); });
+    for (const std::string& text : VisibleTexts()) digest.Add(text);
+    for (const auto& [key, value] : SavedData::Current().Store().Values()) {
+        digest.Add(key);
+        std::visit([&](const auto& held) { digest.Add(held); }, value);
+    }
+    return digest;
+}
+
 }
 
 std::vector<std::string> ShownPanels() {
@@ -85,14 +96,12 @@ std::optional<Vector2> FindButton(std::string_view name) {
     return frontmost->Position;
 }
 
+std::uint64_t WorldHash() {
+    return DigestOfTheWorld().Value();
+}
+
 std::uint64_t StateHash() {
-    Digest digest;
-    ForEachObject(Search::IncludeInactive, [&](const Object& object) { AddObject(digest, object); });
-    for (const std::string& text : VisibleTexts()) digest.Add(text);
-    for (const auto& [key, value] : SavedData::Current().Store().Values()) {
-        digest.Add(key);
-        std::visit([&](const auto& held) { digest.Add(held); }, value);
-    }
+    Digest digest = DigestOfTheWorld();
     digest.Add(Random().State());
     return digest.Value();
 }

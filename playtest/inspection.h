@@ -23,5 +23,7 @@ std::optional<Vector2> FindButton(std::string_view name);
 
 /// A digest of all transforms, velocities, visible texts, stored keys and the generator.
 std::uint64_t StateHash();
+/// The same without the generator: what the draws made of the world, not how many there were.
+std::uint64_t WorldHash();
 
 }

@@ -19,6 +19,8 @@ struct SceneRow {
     PrefValues Progress;
     /// The key of the money that the scene's purchases are paid from.
     std::string Wallet;
+    /// Whether its rules leave anything to chance: if so, another seed makes another game; if not, every seed the same.
+    bool LeftToChance = true;
     /// Game seconds within which a level ends.
     float Patience = 120;
 };
