@@ -5,15 +5,26 @@ namespace {
 
 const SceneRow kRows[] = {
     // Rope
-    {.Scene = "rope", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
-    {.Scene = "rope-levels", .WonBy = "jumping every swing of the rope", .LostBy = "standing still under the rope"},
+    {.Scene = "rope",
+     .WonBy = "jumping every swing of the rope",
+     .LostBy = "standing still under the rope",
+     .Progress = {{"Coins", 5000}},
+     .Wallets = {"Coins"}},
+    {.Scene = "rope-levels",
+     .WonBy = "jumping every swing of the rope",
+     .LostBy = "standing still under the rope",
+     .Progress = {{"Coins", 5000}},
+     .Wallets = {"Coins"}},
     {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball
     // Each level of the tower draws from the same numbers on every run, so that a retried tower is the one that won.
+    // Its stars of old become cash at the first launch.
     {.Scene = "hoop-tower",
      .WonBy = "flicking the ball through every hoop up to the top",
      .LostBy = "missing a hoop after the first dunk",
+     .Progress = {{"Pirvel", 40}},
+     .Wallets = {"Pirvel"},
      .LeftToChance = false},
     {.Scene = "hoop-tower-endless", .LostBy = "missing a hoop after the first dunk", .Changes = "^[0-9]+$"},
     {.Scene = "hoop-target", .Changes = "^[0-9]+$"},
@@ -29,7 +40,7 @@ const SceneRow kRows[] = {
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
 
     // Idle
-    {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash", .LeftToChance = false},
+    {.Scene = "upgrade-desk", .Changes = "\\$", .Wallets = {"Key_CurrentCash"}, .LeftToChance = false},
 
     // Prototypes
     {.Scene = "slingshot",
@@ -48,6 +59,12 @@ const SceneRow kRows[] = {
 const SceneRow* FindRow(std::string_view scene) {
     const auto found = std::ranges::find(kRows, scene, &SceneRow::Scene);
     return found == std::end(kRows) ? nullptr : found;
+}
+
+std::vector<std::string> AllWallets() {
+    std::set<std::string> wallets;
+    for (const SceneRow& row : kRows) wallets.insert(row.Wallets.begin(), row.Wallets.end());
+    return {wallets.begin(), wallets.end()};
 }
 
 }
