@@ -88,6 +88,34 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::vector<ShownText> ShownTexts() {
+    auto texts = ShownLabels();
+    std::ranges::move(Shown3DTexts(), std::back_inserter(texts));
+    return texts;
+}
+
+std::vector<TextOverlap> OverlappingTexts(float margin) {
+    auto texts = ShownTexts();
+    std::ranges::stable_sort(texts, {}, &ShownText::Order);
+    const auto covers = ShownCovers();
+    const auto isHidden = [&](const Rect& common, int under, int over) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return cover.Order > under && cover.Order < over && cover.Box.Contains(common.Min) &&
+                   cover.Box.Contains(common.Max);
+        });
+    };
+    std::vector<TextOverlap> overlaps;
+    for (auto under = texts.begin(); under != texts.end(); ++under) {
+        for (auto over = std::next(under); over != texts.end(); ++over) {
+            if (under->InWorld && over->InWorld) continue;
+            const Rect common{glm::max(under->Box.Min, over->Box.Min), glm::min(under->Box.Max, over->Box.Max)};
+            if (common.Width() <= margin || common.Height() <= margin) continue;
+            if (!isHidden(common, under->Order, over->Order)) overlaps.push_back({*under, *over});
+        }
+    }
+    return overlaps;
+}
+
 std::optional<Vector2> FindButton(std::string_view name) {
     const auto buttons = ReachableButtons();
     const auto frontmost =
