@@ -4,10 +4,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_3d.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/queries.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/ui/clear_of_interface.h"
 
 namespace recess {
 namespace {
@@ -24,16 +23,10 @@ Object& Dress(Text3D& text, const std::string& txt, Color color) {
     return text.Owner().SetLocalScale(0);
 }
 
-/// A text of the interface this faint is on its way in or out, and a floating text may cross it.
-constexpr float kFaintLabel = 0.5f;
 /// How far, in screen pixels, a floating text keeps from the interface's texts, as shakes and the camera move it.
 constexpr float kClearance = 60;
 /// How far a floating text may be moved, in steps of half its height, to find a place of its own.
 constexpr int kMostSteps = 8;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
-}
 
 /// Where a floating text shows at its full size, from where it pops up to where it drifts.
 Rect Footprint(Text3D& text, const Viewpoint& view, Vector3 drift, float scale) {
@@ -54,12 +47,8 @@ float FindAPlace(Text3D& text, Vector3 drift, float scale) {
     const auto camera = Camera::Main();
     if (!camera) return 1;
     const Viewpoint view = camera->View();
-    // Where the interface will stand at the end of this frame, with whatever was shown meanwhile.
-    Canvas::LayOutAll();
     std::vector<Rect> taken;
-    for (const ShownText& label : ShownLabels()) {
-        if (label.Opacity >= kFaintLabel) taken.push_back(label.Box.Grown(Vector2(kClearance)));
-    }
+    for (const Rect& label : ReadableInterfaceTexts()) taken.push_back(label.Grown(Vector2(kClearance)));
     const Rect screen{Vector2(0), Screen::Size()};
     for (const float kept : {1.f, 0.5f, 0.f}) {
         const Rect box = Footprint(text, view, drift * kept, scale);
@@ -68,7 +57,7 @@ float FindAPlace(Text3D& text, Vector3 drift, float scale) {
             const float shift = step * static_cast<float>(i % 2 == 0 ? -i / 2 : (i + 1) / 2);
             const Rect moved{box.Min + Vector2(0, shift), box.Max + Vector2(0, shift)};
             if (moved.Min.y < screen.Min.y || moved.Max.y > screen.Max.y) continue;
-            if (std::ranges::any_of(taken, [&](const Rect& label) { return Overlap(moved, label); })) continue;
+            if (std::ranges::any_of(taken, [&](const Rect& label) { return moved.Overlaps(label); })) continue;
             const Vector3 at = view.WorldToViewport(text.Owner().Position());
             text.Owner().SetPosition(view.ViewportToWorld({at.x, at.y + shift / screen.Max.y, at.z}));
             return kept;
