@@ -38,8 +38,9 @@ std::optional<Rect> Shows(const Label& label, const Viewpoint& view, const Rect&
     return Rect{letters.Min, glm::max(letters.Min, letters.Max)};
 }
 
-/// A box that hides what lies behind it. A covered label is still read, as a player may see it through a fade.
-constexpr float kSolidAlpha = 0.95f;
+/// A box at least this opaque hides what lies behind it well enough that a text on it reads, even as it fades in.
+/// A covered label is still listed, as a player may see it through a fade.
+constexpr float kSolidAlpha = 0.5f;
 
 /// The texts and covers of a canvas, each numbered in the order in which they are drawn.
 struct Gathered {

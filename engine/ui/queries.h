@@ -15,7 +15,7 @@ std::vector<std::string> VisibleLabelTexts();
 /// The same labels, each with the part of its letters' screen rectangle that its masks let through.
 std::vector<ShownText> ShownLabels();
 
-/// A box of nearly solid colour on the interface, which hides whatever was drawn before it.
+/// A box of colour on the interface, at least half opaque, which hides whatever was drawn before it.
 struct Cover {
     Rect Box;
     /// Counted as for `ShownText`.

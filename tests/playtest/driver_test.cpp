@@ -228,7 +228,7 @@ TEST_F(Inspection, FindsTextsThatCoverEachOtherUnlessSomethingSolidLiesBetween) 
         {"labels that overlap, but not their letters", {0, 70}, 0, false},
         {"letters that only touch", {0, 44}, 0, false},
         {"a solid panel between", {60, 20}, 1, false},
-        {"a see-through panel between", {60, 20}, 0.5f, true},
+        {"a see-through panel between", {60, 20}, 0.3f, true},
     };
     for (const Case& c : cases) {
         Launch([&] {
