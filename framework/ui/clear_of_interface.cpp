@@ -11,6 +11,9 @@ namespace {
 
 /// A text of the interface this faint is on its way in or out.
 constexpr float kFaintLabel = 0.5f;
+/// How near, in screen pixels, a label in the world may come to a text of the interface before it hides: nearer, the
+/// two would read as one, as a health number beside a score in the leaderboard.
+constexpr float kClearance = 30;
 
 /// The interface's texts, gathered once a frame for all the labels.
 struct Taken {
@@ -38,7 +41,9 @@ void ClearOfTheInterface::OnLateFrame() {
     for (const Ref<Text3D>& text : Owner().FindAllInChildren<Text3D>()) {
         if (text->Text.empty() || !text->Owner().IsActive()) continue;
         const Rect box = text->ScreenBox(view);
-        covers = covers || std::ranges::any_of(g_Taken->Boxes, [&](const Rect& label) { return box.Overlaps(label); });
+        covers = covers || std::ranges::any_of(g_Taken->Boxes, [&](const Rect& label) {
+                     return box.Overlaps(label.Grown(Vector2(kClearance)));
+                 });
     }
     if (covers) Hide();
     if (!covers) ShowAgain();
