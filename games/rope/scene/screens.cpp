@@ -219,7 +219,7 @@ SuccessParts AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     }
 
     // Beside the character, whose face is at the middle of the screen, and below the ranking's last row.
-    Image& reward = Plate(panel, AtBottom(820, -280), {460, 150});
+    Image& reward = Plate(panel, AtBottom(795, -280), {460, 150});
     Image& diamond = Picture(reward, Icon::Diamond, AtLeft(80), 130);
     hud._diamondText = Text(reward, "+0", AtCenter(0, 60), 100, kDiamond);
     Resize(*hud._diamondText, {300, 120});
