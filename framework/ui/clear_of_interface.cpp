@@ -32,14 +32,18 @@ std::vector<Rect> ReadableInterfaceTexts() {
     return boxes;
 }
 
+void ClearOfTheInterface::OnFirstFrame() {
+    m_Texts = Owner().FindAllInChildren<Text3D>(Search::IncludeInactive);
+}
+
 void ClearOfTheInterface::OnLateFrame() {
     const auto camera = Camera::Main();
     if (!camera) return;
     if (g_Taken->Frame != Time::Frame()) *g_Taken = {Time::Frame(), ReadableInterfaceTexts()};
     const Viewpoint view = camera->View();
     bool covers = false;
-    for (const Ref<Text3D>& text : Owner().FindAllInChildren<Text3D>()) {
-        if (text->Text.empty() || !text->Owner().IsActive()) continue;
+    for (const Ref<Text3D>& text : m_Texts) {
+        if (!text || text->Text.empty() || !text->Owner().IsActive()) continue;
         const Rect box = text->ScreenBox(view);
         covers = covers || std::ranges::any_of(g_Taken->Boxes, [&](const Rect& label) {
                      return box.Overlaps(label.Grown(Vector2(kClearance)));

@@ -6,6 +6,8 @@
 
 namespace recess {
 
+class Text3D;
+
 /// The screen rectangles round the interface's texts that can be read, neither fading in nor out.
 std::vector<Rect> ReadableInterfaceTexts();
 
@@ -15,10 +17,12 @@ class ClearOfTheInterface : public Component {
 private:
     /// Hidden until its first look, as the interface may be laid out anew after it appears.
     void OnEnabled() override { Hide(); }
+    void OnFirstFrame() override;
     void OnLateFrame() override;
     void Hide();
     void ShowAgain();
 
+    std::vector<Ref<Text3D>> m_Texts;
     /// What it switched off, and so switches on again: never what the game hid itself.
     std::vector<Ref<Drawable>> m_Hidden;
 };
