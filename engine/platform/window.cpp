@@ -31,14 +31,33 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Without a display SDL falls back on a driver that shows nothing.
-        HasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+        HasDisplay = Start() && !ShowsNothing(SDL_GetCurrentVideoDriver());
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
     bool HasDisplay;
+
+private:
+    /// Without a display SDL falls back on a driver that shows nothing.
+    static bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+    /// Tries the drivers one by one, as SDL would, but leaves out a Wayland that has nowhere to look for its
+    /// server: trying it only prints a warning of the system's own before our plain sentence.
+    static bool Start() {
+        if (SDL_getenv(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_Init(SDL_INIT_VIDEO) == 0;
+        const char* server = SDL_getenv("WAYLAND_DISPLAY");
+        const bool waylandReachable = SDL_getenv("XDG_RUNTIME_DIR") != nullptr || (server && server[0] == '/');
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const std::string_view driver = SDL_GetVideoDriver(i);
+            if (ShowsNothing(driver)) break;
+            if (driver == "wayland" && !waylandReachable) continue;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.data());
+            if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        }
+        return false;
+    }
 };
 
 glm::ivec2 UsualSize() {
