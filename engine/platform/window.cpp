@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/journal.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
@@ -67,6 +69,13 @@ glm::ivec2 UsualSize() {
     return {RoundToInt(height * Screen::kWidth / Screen::kBaseHeight), height};
 }
 
+/// A driver that draws in software starts a thread per core, which gains little on a picture this small and takes the
+/// whole machine. Only such a driver reads this, and only when its context is made; a choice of the user's stands.
+void LimitSoftwareThreads() {
+    constexpr const char* kSoftwareThreads = "2";
+    setenv("LP_NUM_THREADS", kSoftwareThreads, /*overwrite=*/0);
+}
+
 /// A touchpad reports its fingers too, but they are nowhere on the screen.
 bool IsTouchpadPress(const SDL_Event& event) {
     return event.type == SDL_FINGERDOWN && SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT;
@@ -81,6 +90,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        LimitSoftwareThreads();
         for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         const glm::ivec2 size = wantedSize.value_or(UsualSize());
@@ -123,6 +133,7 @@ public:
         if (m_Renderer->IsSoftware()) WatchSpeed(SDL_GetTicks64() - began);
     }
 
+    bool DrawsSlowly() const override { return m_Renderer->IsSoftware(); }
     bool IsClosed() const override { return m_Closed; }
     bool IsHidden() const override {
         return SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
