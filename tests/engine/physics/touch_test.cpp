@@ -168,6 +168,30 @@ TEST_F(Touches, FastBodiesMeetHeadOn) {
     EXPECT_NEAR(PlaceOf(right).x - PlaceOf(left).x, 1, 0.05f);
 }
 
+TEST_F(Touches, ATriggerCarriedWithWhatItTouchesStaysInTouchUntilItMovesOff) {
+    Physics::SetGravity({0, 0, 0});
+    Object& storey = At("Storey", {0, 0, 0});
+    Block("Rim", {0, 0, 0}, Vector3(1)).Owner().SetParent(storey);
+    Object& star = Block("Star", {0, 0.9f, 0}, Vector3(1)).SetTrigger().Owner();
+    star.SetParent(storey).Add<Body>().SetKinematic(true);
+    const Witness& witness = star.Add<Witness>();
+    Steps(2);
+    ASSERT_THAT(witness.Triggers, ElementsAre("+Rim"));
+
+    for (int step = 0; step < 20; ++step) {
+        storey.Move({0.05f, -0.1f, 0});
+        Steps();
+    }
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Rim")) << "carried along, it neither ends nor begins again";
+    // The storey still moves while the star rises off the rim.
+    for (int step = 0; step < 10; ++step) {
+        storey.Move({0.05f, -0.1f, 0});
+        star.SetLocalPosition(star.LocalPosition() + Vector3(0, 0.1f, 0));
+        Steps();
+    }
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Rim", "-Rim"));
+}
+
 TEST_F(Touches, AKinematicLeapCrossesNothing) {
     Block("Sheet", {0, 0, 2}, {9, 9, 0.1f}).SetTrigger();
     Body& body = Thing({0, 0, 0}).SetKinematic(true);
