@@ -58,6 +58,7 @@ public:
     /// True after each change that may have brought new neighbours, until they have been looked for.
     bool NeedsPairs() const { return m_NeedsPairs; }
     void NotePairsFound() { m_NeedsPairs = false; }
+    void LookForPairsAgain() { m_NeedsPairs = true; }
 
     // One step.
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/space.h"
 
+#include "engine/physics/physics.h"
+
 namespace recess::physics {
 namespace {
 
@@ -53,6 +55,10 @@ void Space::Remove(const Joint& joint) {
     m_Links.erase(link);
 }
 
+void Space::LookForAllPairs() {
+    for (auto& shape : m_Shapes) shape->LookForPairsAgain();
+}
+
 const ShapeTree& Space::FreshTree() {
     for (Shape* shape : m_Stale) shape->Refresh();
     m_Stale.clear();
@@ -102,6 +108,8 @@ void Space::FindPairs() {
             // whole storey moves, that halves the work.
             if (neighbour.NeedsPairs() && neighbour.Serial() < shape->Serial()) return;
             if (!Pair::IsPossible(*shape, neighbour)) return;
+            // Nothing comes of a pair whose layers pass through each other, such as the overlapping beads of a snake.
+            if (!Physics::LayersCollide(shape->GetLayer(), neighbour.GetLayer())) return;
             const auto [a, b] = std::ranges::minmax({shape, &neighbour}, {}, &Shape::Serial);
             const std::pair key(a->Serial(), b->Serial());
             if (std::ranges::binary_search(m_Pairs, key, {}, &PairEntry::Key)) return;

@@ -142,6 +142,21 @@ TEST_F(Touches, LayersAndIgnoredPairsLetEvenSleepersThrough) {
     EXPECT_GT(PlaceOf(plain).y, 0);
 }
 
+TEST_F(Touches, BeginWhenTheirLayersAreLetMeetAgainThoughNothingMoves) {
+    Physics::SetGravity({0, 0, 0});
+    const Layer ghosts = Layer::Named("Ghost");
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, false);
+    Block("Zone", {0, 0, 0}, Vector3(2)).SetTrigger();
+    Object& ghost = Block("Ghost", {0, 0.5f, 0}, Vector3(1)).Owner().SetLayer(ghosts);
+    ghost.Add<Body>().SetKinematic(true);
+    const Witness& witness = ghost.Add<Witness>();
+    Steps(3);
+    EXPECT_THAT(witness.Triggers, IsEmpty());
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, true);
+    Steps(3);
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Zone"));
+}
+
 TEST_F(Touches, FastBodiesNeitherTunnelNorSkipAThinTrigger) {
     Physics::SetGravity({0, 0, 0});
     Block("Sheet", {0, 20, 0}, {100, 0.01f, 100}).SetTrigger();
