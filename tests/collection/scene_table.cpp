@@ -28,6 +28,9 @@ const SceneRow kRows[] = {
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
+    // Driving
+    {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
+
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},

@@ -1,0 +1,12 @@
+#include "engine/core/scene.h"
+#include "games/driving/taxi/scene/taxi_scene.h"
+
+namespace recess::driving {
+namespace {
+
+const SceneList kScenes{
+    {"taxi", kTaxiHowToPlay, BuildTaxiScene},
+};
+
+}
+}
