@@ -20,7 +20,7 @@ constexpr float kSizeStep = 7;
 constexpr float kLargestSize = 1.6f;
 constexpr float kPrefixShare = 0.7f;
 /// Font sizes are given in points; a label at full size shows a point as this many units.
-constexpr float kUnitsPerPoint = 0.1f;
+constexpr float kUnitsPerPoint = 0.08f;
 
 }
 

@@ -184,8 +184,7 @@ void AddPickups(Dalvo_LaneManager& lanes) {
     face.Add<SphereCollider>(0.9f).SetTrigger();
     auto& pickup = coin.Add<Dalvo_Coin>();
     pickup.coinValue = 1;
-    pickup.coinHalo = Unlit(coin, "Halo", Shared(Disc, 1.f, kYellow.WithAlpha(0.4f), 16), {0, 0.06f, 0});
-    pickup.coinHalo->SetLocalScale(1.3f);
+    pickup.coinHalo = Unlit(coin, "Halo", Shared(Disc, 1.f, kYellow.WithAlpha(0.3f), 16), {0, 0.06f, 0});
     lanes.coinModele = pickup;
     lanes.coinSpawnPercentage = 45;
     lanes.bigCoinPercentage = 15;

@@ -20,7 +20,7 @@ using namespace kit;
 constexpr Vector3 kStart{0, 0, -15};
 constexpr Vector3 kFacingCamera{50, 0, 0};
 /// Where the camera looks from, behind and above the taxi, and a little to the left where the lanes lie.
-constexpr Vector3 kCameraOffset{-7, 36, -26};
+constexpr Vector3 kCameraOffset{-5, 36, -26};
 
 Shape ScoringRays() {
     Shape rays;
@@ -47,7 +47,7 @@ void AddLights(Dalvo_Player& player, Object& body) {
     player.clignoHalo = Unlit(body, "Blinker", Shared(Sphere, 1.f, kOrange, 8), {-0.85f, 0.8f, -2.1f});
     player.clignoHalo->SetLocalScale(0.35f);
     Object& lights = body.AddChild("Headlights");
-    const Shape beam = Cone(0.9f, 7, kYellow.Lighter(0.6f).WithAlpha(0.35f), 8).Turned(90, 0, 0);
+    const Shape beam = Cone(0.9f, 7, kYellow.Lighter(0.6f).WithAlpha(0.3f), 8).Turned(90, 0, 0).Scaled(1, 0.3f, 1);
     Unlit(lights, "Beams", ToMesh(Shape{beam.At(0.6f, 0.7f, 2.1f).Paired()}));
     lights.SetActive(false);
     player.carLights = lights;
@@ -108,7 +108,8 @@ void AddSpeechBubble(Dalvo_Player& player, Object& body) {
 
 /// Carries the camera behind the taxi's body; it follows only once driving starts.
 FollowGameObject& AddCameraRig(Object& body, Camera& camera) {
-    auto& rig = NewObject("CameraRig").SetPosition(kStart).Add<FollowGameObject>();
+    // It waits where the taxi stops for its passenger, so that it does not jump when it starts to follow.
+    auto& rig = NewObject("CameraRig").Add<FollowGameObject>();
     rig.Follow = false;
     rig.Target = body;
     rig.X = rig.Z = true;

@@ -17,7 +17,7 @@ constexpr Vector3 kFacingCamera{50, 0, 0};
 
 Object& HeadlightBeams(Object& vehicle, float width, float front) {
     Object& lights = vehicle.AddChild("Lights");
-    const Shape beam = Cone(0.7f, 5, kYellow.Lighter(0.6f).WithAlpha(0.35f), 8).Turned(90, 0, 0);
+    const Shape beam = Cone(0.7f, 5, kYellow.Lighter(0.6f).WithAlpha(0.3f), 8).Turned(90, 0, 0).Scaled(1, 0.3f, 1);
     Unlit(lights, "Beams", ToMesh(Shape{beam.At(width / 2 - 0.3f, 0.7f, front).Paired()}));
     lights.SetActive(false);
     return lights;
