@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/driving/meteor/scene/meteor_scene.h"
 #include "games/driving/taxi/scene/taxi_scene.h"
 
 namespace recess::driving {
@@ -6,6 +7,7 @@ namespace {
 
 const SceneList kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
+    {"meteor", kMeteorHowToPlay, BuildMeteorScene},
 };
 
 }
