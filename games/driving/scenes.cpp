@@ -8,6 +8,7 @@ namespace {
 const SceneList kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
     {"meteor", kMeteorHowToPlay, BuildMeteorScene},
+    {"meteor-drift", kMeteorDriftHowToPlay, BuildMeteorDriftScene},
 };
 
 }

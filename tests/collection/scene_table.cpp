@@ -30,6 +30,9 @@ const SceneRow kRows[] = {
 
     // Driving
     {.Scene = "meteor", .WonBy = "dodging the meteors until the time is up", .LostBy = "driving into a landed meteor"},
+    {.Scene = "meteor-drift",
+     .WonBy = "drifting clear of the meteors until the time is up",
+     .LostBy = "drifting into a landed meteor"},
     {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
 
     // Prototypes

@@ -89,6 +89,8 @@ void MeteorBehavior::CheckPerfect() {
     bool perfect = false;
     if (const auto& car = PlayerCarBehavior::Instance) {
         perfect = !car->isDead && Distance(car->Owner().Position(), Owner().Position()) < kPerfectReach;
+    } else if (const auto& drifter = DriftSteerControl_Osvin::Instance) {
+        perfect = !drifter->isDead && Distance(drifter->Owner().Position(), Owner().Position()) < kPerfectReach;
     }
     if (!perfect) return;
     if (FeedbackManager::Instance) FeedbackManager::Instance->Show3DFeedback("Perfect !", 1, kWhite, 1);
@@ -131,6 +133,7 @@ void PowerUpBehavior::OnPhysicsStep() {
 void PowerUpBehavior::OnTriggerEnter(Collider& other) {
     if (!other.HasTag("Player") || m_Taken) return;
     if (PlayerCarBehavior::Instance) PlayerCarBehavior::Instance->SetBoost();
+    if (DriftSteerControl_Osvin::Instance) DriftSteerControl_Osvin::Instance->SetBoost();
     GameManager_Osvin::Instance->RemoveTime(timeRemove);
     Die();
 }

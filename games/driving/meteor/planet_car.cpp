@@ -1,8 +1,10 @@
 #include "games/driving/meteor/planet_car.h"
 
+#include "engine/math/format.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "games/driving/meteor/session.h"
 #include "games/shared/planet.h"
 
@@ -126,10 +128,146 @@ void JoystickDriftController::OnRelease(const PointerEvent& event) {
 }
 
 void JoystickDriftController::Steer() {
-    const auto& car = PlayerCarBehavior::Instance;
-    if (!car) return;
-    car->SetDirection(currentDrag);
-    if (TWO_STEP_JOYSTICK) car->Move = currentDragRatio > TwoStepRatio;
+    if (const auto& car = PlayerCarBehavior::Instance) car->SetDirection(currentDrag);
+    if (const auto& drifter = DriftSteerControl_Osvin::Instance) drifter->DriftSteerControls(currentDrag.x);
+    if (const auto& car = PlayerCarBehavior::Instance; car && TWO_STEP_JOYSTICK) {
+        car->Move = currentDragRatio > TwoStepRatio;
+    }
+}
+
+}
+
+namespace recess::driving {
+
+void DriftSteerControl_Osvin::OnCreated() {
+    r = Owner().Get<Body>().SetKinematic(true);
+    Instance = this;
+    if (DetectOffRoad && !MissTrigger) {
+        DetectOffRoad = false;
+        Log::Error("Can't detect off road if Miss Collider isn't set.");
+    }
+}
+
+void DriftSteerControl_Osvin::OnFirstFrame() {
+    r->UseGravity = false;
+    r->FrozenRotation = kAllAxes;
+    currentSpeed = ForwardForce;
+}
+
+void DriftSteerControl_Osvin::Ignite() {
+    Move = true;
+    r->SetKinematic(false).Halt();
+}
+
+void DriftSteerControl_Osvin::DriftSteerControls(float f) {
+    const float turn = MobileJoystickMultiplier * f * Sensitivity;
+    Log::Info("x : " + ToText(turn));
+    if (IsAlive) targetRotation = Clamp(targetRotation + turn, -MaxDriftAngle, MaxDriftAngle);
+}
+
+void DriftSteerControl_Osvin::ReleaseJoystick() {
+    if (!IsAlive) return;
+    for (const TweenId id : {tweenEndDrift1, tweenEndDrift2, tweenEndDrift3}) CancelTween(id);
+    tweenEndDrift3 =
+        TweenValue(*this, targetRotation, 0, EndDriftDuration).Ease(EndDriftEase).OnUpdate(this, [this](float angle) {
+            targetRotation = angle;
+        });
+    const Vector3 heading{0, PlayerModel->Euler().y, 0};
+    tweenEndDrift1 = TweenEuler(*this, heading, EndDriftDuration).Ease(EndDriftEase);
+    tweenEndDrift2 = TweenEuler(PlayerModel, heading, EndDriftDuration).Ease(EndDriftEase);
+}
+
+void DriftSteerControl_Osvin::OnFrame() {
+    if (isDead || !InMatch()) return;
+    if (attractorPlanet) attractorPlanet->AttractCustomGravity(Owner(), 20);
+    Log::Info(isDrifting ? "drifting !" : "no drifting ");
+    currentRotation = MoveTowards(currentRotation, isDrifting ? targetRotation : 0, maxRotationSpeed);
+}
+
+void DriftSteerControl_Osvin::OnPhysicsStep() {
+    const float step = Time::PhysicsStep();
+    if (isBoosted) {
+        timerBoost -= step;
+        if (timerBoost <= 0) {
+            isBoosted = false;
+            currentSpeed = ForwardForce;
+        }
+    }
+    if (DetectOffRoad) {
+        const Vector3 centre = MissTrigger->Owner().Position() + MissTrigger->Center();
+        if (!Physics::OverlapSphere(centre, MissTrigger->Radius(), GroundLayer).empty()) CarLeftTheRoad();
+    }
+    if (Move) DriveStep();
+}
+
+void DriftSteerControl_Osvin::DriveStep() {
+    Owner().TurnAbout(Owner().Up(), currentRotation * DriftRotationMultiplier);
+    const Vector3 forward = PlayerModel->Forward();
+    Vector3 move = forward * currentSpeed;
+    Vector3 push = forward * DriftingLateralForce;
+    if (isBumped) {
+        timerBump -= Time::PhysicsStep();
+        const float since = cooldownBump - timerBump;
+        if (since < 0.5f * cooldownBump) {
+            move = -forward * currentSpeed * 0.25f;
+            push = -forward * DriftingLateralForce;
+        } else {
+            move = forward * currentSpeed * (0.5f - timerBump);
+        }
+        if (since > 2 * cooldownBump) isBumped = false;
+    }
+    Owner().SetPosition(Owner().Position() + move * Time::PhysicsStep());
+    r->AddForce(push, ForceMode::VelocityChange);
+    SetPlayerModelRotation();
+}
+
+void DriftSteerControl_Osvin::SetPlayerModelRotation() {
+    PlayerModel->SetLocalEuler({0, -currentRotation, 0});
+}
+
+void DriftSteerControl_Osvin::Bump() {
+    if (isBumped) return;
+    isBumped = true;
+    timerBump = cooldownBump;
+    isBoosted = false;
+    currentSpeed = ForwardForce;
+}
+
+void DriftSteerControl_Osvin::SetBoost() {
+    isBoosted = true;
+    timerBoost = cooldownBoost;
+    currentSpeed = boostSpeed;
+    if (fireBoostParticle) fireBoostParticle->Play();
+}
+
+void DriftSteerControl_Osvin::Die() {
+    if (isDead || !InMatch()) return;
+    isDead = true;
+    if (explosionParticles) Copy(*explosionParticles, Owner().Position(), kNoRotation);
+    if (PlayerModel->ChildCount() > 0) PlayerModel->Child(0).SetActive(false);
+    r->UseGravity = false;
+    r->SetKinematic(true);
+    r->FrozenPosition = kAllAxes;
+    GameManager_Osvin::Instance->StopSession(true);
+}
+
+void DriftSteerControl_Osvin::OnContactEnter(const Contact& contact) {
+    if (contact.Other.HasTag("Enemy")) {
+        Log::Error("PLAYER IS DEAD");
+        Die();
+    } else if (contact.Other.HasTag("Prop")) {
+        Bump();
+    }
+}
+
+void JoystickDriftController::OnDragStart(const PointerEvent& event) {
+    if (DriftSteerControl_Osvin::Instance) DriftSteerControl_Osvin::Instance->isDrifting = true;
+    JoystickController::OnDragStart(event);
+}
+
+void JoystickDriftController::OnDragEnd(const PointerEvent& event) {
+    if (DriftSteerControl_Osvin::Instance) DriftSteerControl_Osvin::Instance->isDrifting = false;
+    JoystickController::OnDragEnd(event);
 }
 
 }

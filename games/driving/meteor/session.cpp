@@ -40,6 +40,7 @@ void GameManager_Osvin::BeginSession() {
     timer = SessionTime;
     ShowTimer();
     if (PlayerCarBehavior::Instance) PlayerCarBehavior::Instance->Move = true;
+    if (DriftSteerControl_Osvin::Instance) DriftSteerControl_Osvin::Instance->Ignite();
     for (const float share : kMeteorSteps) {
         CallAfter("SetupIncreaseMeteorFall", share * SessionTime, &GameManager_Osvin::SetupIncreaseMeteorFall);
     }
@@ -68,6 +69,7 @@ void GameManager_Osvin::RemoveTime(float time) {
 void GameManager_Osvin::OnStopping(bool /*humanDead*/) {
     m_Stopped = true;
     if (PlayerCarBehavior::Instance) PlayerCarBehavior::Instance->Move = false;
+    if (DriftSteerControl_Osvin::Instance) DriftSteerControl_Osvin::Instance->Move = false;
 }
 
 void GameManager_Osvin::OnTimeUp() {

@@ -128,3 +128,37 @@ TEST_F(MeteorMatch, AMeteorDiesOnceAndALandingNearTheLivingCarIsPerfect) {
 
 }
 }
+
+namespace recess::driving {
+namespace {
+
+class MeteorDrift : public PlayTest {};
+
+TEST_F(MeteorDrift, SidewaysDragStepsBuildTheDriftUpToItsBoundOnlyWhileAlive) {
+    for (const bool alive : {true, false}) {
+        Launch("meteor-drift");
+        auto& car = *DriftSteerControl_Osvin::Instance;
+        car.IsAlive = alive;
+        Press("play");
+        const Vector2 start = Hand::ScreenCentre();
+        m_Hand.Down(start + Vector2(20, 0));
+        Frames();
+        m_Hand.MoveTo(start);
+        Frames();
+        std::vector<float> drifts;
+        for (int step = 0; step < 4; ++step) {
+            m_Hand.MoveTo(start - Vector2(100, step % 2));
+            Frames();
+            drifts.push_back(car.targetRotation);
+        }
+        if (alive) {
+            EXPECT_THAT(drifts, testing::ElementsAre(testing::FloatEq(16.5f), testing::FloatEq(33), 45, 45));
+        } else {
+            EXPECT_THAT(drifts, testing::Each(0.f));
+        }
+        m_Hand.Up();
+    }
+}
+
+}
+}

@@ -52,7 +52,7 @@ Object& PlanetDecor(Object& planet, std::string name, const std::vector<MeshPtr>
         const float around = static_cast<float>(i) * 2.39996f;
         const float ring = std::sqrt(1 - height * height);
         const Vector3 up{ring * std::cos(around), height, ring * std::sin(around)};
-        if (Dot(up, kUp) > 0.9f) continue;  // leave the car room to start
+        if (Dot(up, kUp) > 0.8f) continue;  // leave the car room to start
         Object& prop = decor.AddChild("Prop").SetTag("Prop");
         prop.SetPosition(planet.Position() + up * (kPlanetWidth / 2));
         prop.SetRotation(Facing(ProjectOnPlane(kForward + kRight * 0.3f, up), up));
@@ -153,7 +153,34 @@ PlayerCarBehavior& AddCar(PlanetScript& planet, Camera& camera, FeedbackManager&
     return car;
 }
 
-void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud) {
+DriftSteerControl_Osvin& AddDriftCar(PlanetScript& planet, Camera& camera, FeedbackManager& feedback) {
+    Object& root = NewObject("Car").SetTag("Player").SetPosition(kUp * (kPlanetWidth / 2 + 0.05f));
+    // It is pushed at every physics step, so it needs strong damping.
+    root.Add<Body>().Drag = 10;
+    root.Add<BoxCollider>(Vector3(1.9f, 1.5f, 4.2f), Vector3(0, 0.9f, 0));
+    Object& model = root.AddChild("PlayerModel");
+    Model(model, "Model", Shape{Car(kRed), RoverRack()});
+    auto& car = root.Add<DriftSteerControl_Osvin>();
+    car.PlayerModel = model;
+    car.IsAlive = true;
+    car.ForwardForce = 12;
+    car.attractorPlanet = planet;
+    car.EndDriftEase = Ease::OutSine;
+    car.explosionParticles = Spawnable(Explosion(NewTemplate("CarBlast"))).Owner();
+    car.fireBoostParticle = Sparks(model.AddChild("Boost").SetLocalPosition({0, 0.6f, -2.2f}), kOrange);
+
+    // The camera rides behind the car as it turns.
+    camera.Owner().SetParent(root, Keep::LocalPose);
+    camera.Owner().SetLocalPosition({0, 46, -26}).SetLocalRotation(Facing(Vector3(0, -46, 30), kForward));
+
+    auto& perfect = root.AddChild("Perfect").SetLocalPosition({0, 5, 2}).Add<Text3D>("", 2.4f, kWhite);
+    perfect.FacesCamera = perfect.AlwaysOnTop = true;
+    perfect.Owner().SetActive(false);
+    feedback.RichFeedback = perfect;
+    return car;
+}
+
+void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud, std::string title, std::string howToPlay) {
     UIController& ui = Interface();
     Object& surface = TouchSurface(ui);
     auto& zone = surface.Add<JoystickDriftController>();
@@ -162,7 +189,7 @@ void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud) {
     zone.UI_JoystickHead = joystick.Head;
     zone.MaxPixelAmplitude = Vector2(120);
 
-    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "METEOR\nSHOWER", kMeteorHowToPlay)
+    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(title), std::move(howToPlay))
         .Play.OnClick(match, &GameManager_Osvin::StartSession);
 
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
@@ -180,9 +207,9 @@ void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud) {
     DeathScreen(Panel(ui, UIPanelName::IO_DEAD), match, "A meteor got you!");
 }
 
-}
+enum class CarKind { Steered, Drifting };
 
-void BuildMeteorScene() {
+void BuildShower(CarKind kind) {
     AddSounds(Music::Driving);
     auto& match = NewObject("GameManager").Add<GameManager_Osvin>();
     Camera& camera = Stage(Mood::Day, {0, 80, -30}, {0, 30, 0}, 55);
@@ -197,8 +224,23 @@ void BuildMeteorScene() {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
     AddMeteors(planet.Owner());
     AddPowerUps(planet.Owner());
-    AddCar(planet, camera, feedback);
-    AddScreens(match, hud);
+    if (kind == CarKind::Steered) {
+        AddCar(planet, camera, feedback);
+        AddScreens(match, hud, "METEOR\nSHOWER", kMeteorHowToPlay);
+    } else {
+        AddDriftCar(planet, camera, feedback);
+        AddScreens(match, hud, "METEOR\nDRIFT", kMeteorDriftHowToPlay);
+    }
+}
+
+}
+
+void BuildMeteorScene() {
+    BuildShower(CarKind::Steered);
+}
+
+void BuildMeteorDriftScene() {
+    BuildShower(CarKind::Drifting);
 }
 
 }
