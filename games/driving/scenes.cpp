@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/driving/drift/scene/drift_scene.h"
 #include "games/driving/meteor/scene/meteor_scene.h"
 #include "games/driving/taxi/scene/taxi_scene.h"
 
@@ -7,6 +8,7 @@ namespace {
 
 const SceneList kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
+    {"drift-car", kDriftCarHowToPlay, BuildDriftCarScene},
     {"meteor", kMeteorHowToPlay, BuildMeteorScene},
     {"meteor-drift", kMeteorDriftHowToPlay, BuildMeteorDriftScene},
 };
