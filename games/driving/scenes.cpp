@@ -9,6 +9,7 @@ namespace {
 const SceneList kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
     {"drift-car", kDriftCarHowToPlay, BuildDriftCarScene},
+    {"drift-ball", kDriftBallHowToPlay, BuildDriftBallScene},
     {"meteor", kMeteorHowToPlay, BuildMeteorScene},
     {"meteor-drift", kMeteorDriftHowToPlay, BuildMeteorDriftScene},
 };

@@ -29,6 +29,7 @@ const SceneRow kRows[] = {
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
     // Driving
+    {.Scene = "drift-ball", .Changes = "^[0-9]+ m$"},
     {.Scene = "drift-car", .LostBy = "driving off the road", .Changes = "[0-9]+ m"},
     {.Scene = "meteor", .WonBy = "dodging the meteors until the time is up", .LostBy = "driving into a landed meteor"},
     {.Scene = "meteor-drift",

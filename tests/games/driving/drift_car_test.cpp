@@ -1,3 +1,4 @@
+#include "games/driving/drift/drift_ball.h"
 #include "games/driving/drift/physics_car.h"
 #include "tests/support/play_test.h"
 
@@ -67,6 +68,34 @@ TEST_F(DriftCar, ASlideSteersAndTheDriftEndsHalfASecondAfterTheAngleDrops) {
     ASSERT_TRUE(PlayUntil([] { return Car().DRIFTING; }, 1));
     EXPECT_GT(std::abs(Car().currentRotation), 15);
     m_Hand.Up();
+}
+
+}
+}
+
+namespace recess::driving {
+namespace {
+
+class DriftBallTest : public PlayTest {};
+
+TEST_F(DriftBallTest, DragsTurnItUpToItsBoundAndItStraightensAfterALift) {
+    Launch("drift-ball");
+    Press("play");
+    auto& ball = *PhysicsBallControl::Instance;
+    const Vector2 centre = Hand::ScreenCentre();
+    m_Hand.Down(centre);
+    Frames();
+    m_Hand.MoveTo(centre + Vector2(10, 0));
+    Frames();
+    m_Hand.MoveTo(centre + Vector2(20, 0));
+    Frames();
+    EXPECT_NEAR(ball.currentRotation, 9, 1e-3f) << "each 10 pixels add 4.5 degrees";
+    m_Hand.MoveTo(centre + Vector2(400, 0));
+    Frames(2);
+    EXPECT_FLOAT_EQ(ball.currentRotation, 45) << "clamped at the frame step";
+    m_Hand.Up();
+    Play(0.3f);
+    EXPECT_FLOAT_EQ(ball.currentRotation, 0);
 }
 
 }

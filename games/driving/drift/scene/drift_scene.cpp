@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "framework/motion/follow_game_object.h"
 #include "framework/ui/ui_controller.h"
+#include "games/driving/drift/drift_ball.h"
 #include "games/driving/drift/drift_run.h"
 #include "games/shared/match/match_screens.h"
 #include "kit/effects/effects.h"
@@ -155,6 +156,60 @@ PhysicsCarBehavior& AddCar() {
     return car;
 }
 
+/// Shows how fast the ball rolls, and how far it has.
+class Speedometer final : public Component {
+public:
+    Ref<PhysicsBallControl> Ball;
+    Ref<Label> Reading;
+    Ref<Label> Distance;
+
+private:
+    void OnFrame() override {
+        const auto body = Ball->Rigidbody();
+        if (!body) return;
+        m_Distance += Length(body->Velocity()) * Time::Delta();
+        Reading->Text = "SPEED " + std::to_string(static_cast<int>(Length(body->Velocity())));
+        Distance->Text = std::to_string(static_cast<int>(m_Distance)) + " m";
+    }
+
+    float m_Distance = 0;
+};
+
+PhysicsBallControl& AddBall() {
+    Object& ball = NewObject("DriftBall").SetPosition(TrackPoint(0.02f) + kUp * 1.2f);
+    auto& body = ball.Add<Body>();
+    body.Drag = 3;
+    body.AngularDrag = 2;
+    body.FrozenRotation = {.X = true, .Z = true};
+    ball.Add<SphereCollider>(1.2f);
+    Object& model = ball.AddChild("PlayerModel");
+    Model(model, "Ball", Shared(Sphere, 1.2f, kOrange, 16));
+    Model(model, "Nose", Shape{Cone(0.5f, 1.4f, kWhite, 8).Turned(90, 0, 0).At(0, 0, 1.3f)});
+    auto& control = ball.Add<PhysicsBallControl>();
+    control.PlayerModel = model;
+    control.DriftArrow = ball.AddChild("DriftArrow");
+    control.Sensitivity = 0.01f;
+    control.RotationMultiplier = 0.05f;
+    return control;
+}
+
+void AddMarks(UIPanel& hud) {
+    constexpr std::array kSpots{Vector3(0, 0, 0), Vector3(0, 0, 120), Vector3(0, 0, -120)};
+    Object& rings = Row(hud, AtTop(260), 40);
+    for (const Vector3& spot : kSpots) {
+        Object& object = NewObject("Mark").SetPosition(spot + Vector3(kBendRadius - 30, 0, 0));
+        Unlit(object, "Ring", Shared(Ring, 3.f, 4.f, kYellow.WithAlpha(0.9f), 32), kUp * 0.06f);
+        Model(object, "Post", Shared(Cylinder, 0.3f, 3.f, kYellow, 8), kUp * 1.5f);
+        auto& mark = object.Add<Mark>();
+        Object& zone = object.AddChild("TriggerZone");
+        zone.Add<SphereCollider>(18.f).SetTrigger();
+        mark.TriggerZoneGO = zone;
+        mark.DriftFillOffsetGO = object.AddChild("FillPivot");
+        mark.DriftFill = ProgressRing(rings, {}, 120, kYellow);
+        mark.DriftFill->SetEnabled(false);
+    }
+}
+
 /// Follows the car from behind and above, turned by 45 degrees, as the joystick's aim is.
 void AddCamera(Object& car) {
     Camera& camera = Stage(Mood::Day, {0, 40, -32}, {0, 0, 6}, 55);
@@ -200,6 +255,25 @@ void AddScreens(DriftRun& run) {
     over.Proceed.OnClick(run, &DriftRun::ContinueRun);
 }
 
+}
+
+void BuildDriftBallScene() {
+    AddSounds(Music::Driving);
+    AddTrack();
+    auto& ball = AddBall();
+    AddCamera(ball.Owner());
+    UIController& ui = Interface();
+    TouchSurface(ui).Add<DriftControlZone>();
+    UIPanel& title = Panel(ui, UIPanelName::TITLE_SCREEN);
+    TitleScreen(title, "DRIFT\nBALL", kDriftBallHowToPlay).Play.OnClick(ui, [] {
+        UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
+    });
+    UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
+    auto& speed = NewObject("Speedometer").Add<Speedometer>();
+    speed.Ball = ball;
+    speed.Reading = Text(Plate(gameplay, AtTop(110, -200), {360, 110}), "SPEED 0", {}, 64);
+    speed.Distance = Text(Plate(gameplay, AtTop(110, 200), {360, 110}), "0 m", {}, 64);
+    AddMarks(gameplay);
 }
 
 void BuildDriftCarScene() {
