@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/driving/drift/scene/drift_scene.h"
+#include "games/driving/idle_lanes/scene/idle_lanes_scene.h"
 #include "games/driving/meteor/scene/meteor_scene.h"
 #include "games/driving/taxi/scene/taxi_scene.h"
 
@@ -10,6 +11,7 @@ const SceneList kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
     {"drift-car", kDriftCarHowToPlay, BuildDriftCarScene},
     {"drift-ball", kDriftBallHowToPlay, BuildDriftBallScene},
+    {"idle-lanes", kIdleLanesHowToPlay, BuildIdleLanesScene},
     {"meteor", kMeteorHowToPlay, BuildMeteorScene},
     {"meteor-drift", kMeteorDriftHowToPlay, BuildMeteorDriftScene},
 };

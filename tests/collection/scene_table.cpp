@@ -31,6 +31,7 @@ const SceneRow kRows[] = {
     // Driving
     {.Scene = "drift-ball", .Changes = "^[0-9]+ m$"},
     {.Scene = "drift-car", .LostBy = "driving off the road", .Changes = "[0-9]+ m"},
+    {.Scene = "idle-lanes", .Changes = "^[0-9]+ cars$"},
     {.Scene = "meteor", .WonBy = "dodging the meteors until the time is up", .LostBy = "driving into a landed meteor"},
     {.Scene = "meteor-drift",
      .WonBy = "drifting clear of the meteors until the time is up",
