@@ -24,7 +24,7 @@ using namespace kit;
 constexpr int kLanes = 4;
 constexpr float kLaneWidth = 5;
 constexpr float kRoadStart = -40;
-constexpr float kCashInZ = 10;
+constexpr float kCashInZ = 0;
 constexpr float kRoadEnd = 45;
 constexpr float kRoadLength = kRoadEnd - kRoadStart + 10;
 
@@ -82,10 +82,9 @@ Imrek_RoadLane& AddLane(int index, Text3D& cashText) {
              {0, 0.02f, (kRoadStart + kRoadEnd) / 2});
     Unlit(object, "Line", Shared(LaneLine, kRoadLength), {kLaneWidth / 2, 0.01f, (kRoadStart + kRoadEnd) / 2});
     Model(object, "Sign", Shared(LaneSign, index), {-kLaneWidth / 2 + 0.4f, 0, kRoadStart - 2});
-    Text3D& number = object.AddChild("Number")
-                         .SetLocalPosition({-kLaneWidth / 2 + 0.4f, 3.3f, kRoadStart - 2.1f})
-                         .Add<Text3D>(std::to_string(index + 1), 1, kWhite);
-    number.Owner().SetLocalEuler({0, 180, 0});
+    object.AddChild("Number")
+        .SetLocalPosition({-kLaneWidth / 2 + 0.4f, 3.3f, kRoadStart - 2.1f})
+        .Add<Text3D>(std::to_string(index + 1), 1, kWhite);
     Object& locked = object.AddChild("Locked");
     Model(locked, "Barrier", Shared(Barrier), {0, 0, kRoadStart + 4});
     Unlit(locked, "Padlock", Shared(Sphere, 0.6f, kGold, 10), {0, 2.2f, kRoadStart + 4});
@@ -112,7 +111,7 @@ void AddScenery() {
 
 void BuildIdleLanesScene() {
     AddSounds(Music::Calm);
-    Stage(Mood::Day, {40, 40, -26}, {0, 0, 2}, 52);
+    Stage(Mood::Day, {0, 46, -78}, {0, 0, 2}, 50);
     Environment::Current().FogStart = 80;
     Environment::Current().FogEnd = 200;
     auto& manager = NewObject("CarManager").Add<Imrek_CarManager>();
