@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/driving/crossing/scene/crossing_scene.h"
 #include "games/driving/drift/scene/drift_scene.h"
 #include "games/driving/idle_lanes/scene/idle_lanes_scene.h"
 #include "games/driving/meteor/scene/meteor_scene.h"
@@ -12,6 +13,7 @@ const SceneList kScenes{
     {"drift-car", kDriftCarHowToPlay, BuildDriftCarScene},
     {"drift-ball", kDriftBallHowToPlay, BuildDriftBallScene},
     {"idle-lanes", kIdleLanesHowToPlay, BuildIdleLanesScene},
+    {"road-crossing", crossing::kCrossingHowToPlay, crossing::BuildCrossingScene},
     {"meteor", kMeteorHowToPlay, BuildMeteorScene},
     {"meteor-drift", kMeteorDriftHowToPlay, BuildMeteorDriftScene},
 };

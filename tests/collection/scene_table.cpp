@@ -36,6 +36,9 @@ const SceneRow kRows[] = {
     {.Scene = "meteor-drift",
      .WonBy = "drifting clear of the meteors until the time is up",
      .LostBy = "drifting into a landed meteor"},
+    {.Scene = "road-crossing",
+     .WonBy = "sending walkers through the gaps in the traffic",
+     .LostBy = "sending every walker into a car"},
     {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
 
     // Prototypes
