@@ -39,6 +39,7 @@ const SceneRow kRows[] = {
     {.Scene = "road-crossing",
      .WonBy = "sending walkers through the gaps in the traffic",
      .LostBy = "sending every walker into a car"},
+    {.Scene = "taxi-pickup", .Changes = "^[0-9]+ m$"},
     {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
 
     // Prototypes
