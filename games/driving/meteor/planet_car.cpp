@@ -5,7 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "games/driving/meteor/session.h"
+#include "games/driving/meteor/meteor_match.h"
 #include "games/shared/planet.h"
 
 namespace recess::driving {

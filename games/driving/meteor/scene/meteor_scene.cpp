@@ -10,7 +10,7 @@
 #include "framework/ui/ui_controller.h"
 #include "games/driving/meteor/meteors.h"
 #include "games/driving/meteor/planet_car.h"
-#include "games/driving/meteor/session.h"
+#include "games/driving/meteor/meteor_match.h"
 #include "games/shared/match/match_screens.h"
 #include "games/shared/planet.h"
 #include "kit/effects/effects.h"

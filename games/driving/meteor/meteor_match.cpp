@@ -1,4 +1,4 @@
-#include "games/driving/meteor/session.h"
+#include "games/driving/meteor/meteor_match.h"
 
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
