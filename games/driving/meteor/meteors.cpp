@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/flow/level_manager.h"
-#include "games/driving/meteor/planet_car.h"
 #include "games/driving/meteor/meteor_match.h"
+#include "games/driving/meteor/planet_car.h"
 #include "games/shared/planet.h"
 
 namespace recess::driving {

@@ -1,7 +1,7 @@
 #include "engine/ui/label.h"
+#include "games/driving/meteor/meteor_match.h"
 #include "games/driving/meteor/meteors.h"
 #include "games/driving/meteor/planet_car.h"
-#include "games/driving/meteor/meteor_match.h"
 #include "tests/support/play_test.h"
 
 namespace recess::driving {
