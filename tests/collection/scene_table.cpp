@@ -43,6 +43,20 @@ const SceneRow kRows[] = {
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallets = {"Key_CurrentCash"}, .LeftToChance = false},
 
+    // Driving
+    {.Scene = "drift-ball", .Changes = "^[0-9]+ m$"},
+    {.Scene = "drift-car", .LostBy = "driving off the road", .Changes = "[0-9]+ m"},
+    {.Scene = "idle-lanes", .Changes = "^[0-9]+ cars$"},
+    {.Scene = "meteor", .WonBy = "dodging the meteors until the time is up", .LostBy = "driving into a landed meteor"},
+    {.Scene = "meteor-drift",
+     .WonBy = "drifting clear of the meteors until the time is up",
+     .LostBy = "drifting into a landed meteor"},
+    {.Scene = "road-crossing",
+     .WonBy = "sending walkers through the gaps in the traffic",
+     .LostBy = "sending every walker into a car"},
+    {.Scene = "taxi-pickup", .Changes = "^[0-9]+ m$"},
+    {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
+
     // Prototypes
     {.Scene = "slingshot",
      .WonBy = "collecting the stars",

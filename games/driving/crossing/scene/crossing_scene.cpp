@@ -1,0 +1,144 @@
+#include "games/driving/crossing/scene/crossing_scene.h"
+
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/environment.h"
+#include "engine/ui/label.h"
+#include "framework/ui/ui_controller.h"
+#include "games/driving/crossing/crossing.h"
+#include "kit/models/model.h"
+#include "kit/models/nature.h"
+#include "kit/models/town.h"
+#include "kit/models/traffic.h"
+#include "kit/sounds/sound_setup.h"
+#include "kit/stage.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::crossing {
+namespace {
+
+constexpr float kModuleLength = 16;
+constexpr int kModules = 3;
+constexpr float kRoadFrom = 4, kRoadTo = 12;
+constexpr float kTrafficReach = 40;
+constexpr int kColumns = 3, kRows = 4;
+
+Layer WalkerLayer() {
+    return Layer::Named("Walker");
+}
+
+/// Sidewalks, a road of two lanes with a crossing painted on it, and a lamp at each side.
+kit::Shape ModuleGround(int seed) {
+    using namespace kit;
+    const float length = 2 * kTrafficReach + 10;
+    Shape ground{Sheet(kRoadFrom, length, kSilver).At(kRoadFrom / 2, 0.02f, 0),
+                 Sheet(kRoadTo - kRoadFrom, length, kSlate).At((kRoadFrom + kRoadTo) / 2, 0.02f, 0),
+                 Sheet(kModuleLength - kRoadTo, length, kSilver).At((kRoadTo + kModuleLength) / 2, 0.02f, 0),
+                 LaneLine(length).At((kRoadFrom + kRoadTo) / 2, 0.01f, 0)};
+    for (int i = 0; i < 6; ++i) {
+        ground.Add(Sheet(kRoadTo - kRoadFrom - 1, 0.6f, kWhite).At((kRoadFrom + kRoadTo) / 2, 0.04f, -3.6f + 1.4f * i));
+    }
+    ground.Add(StreetLamp().At(kRoadFrom - 0.5f, 0, 8 + 4 * Scatter(seed)));
+    ground.Add(StreetLamp().At(kRoadTo + 0.5f, 0, -8 - 4 * Scatter(seed, 1)));
+    ground.Add(RoundTree(kGreen, seed).Scaled(1.3f).At(kRoadTo + 2.5f, 0, 12));
+    ground.Add(Bush(kLime).At(1.5f, 0, -11));
+    return ground;
+}
+
+Car& CarTemplate(Color paint) {
+    Object& object = NewTemplate("Car");
+    kit::Model(object, "Model", kit::Shared(kit::Car, paint));
+    auto& body = object.Add<Body>();
+    body.UseGravity = false;
+    body.Mass = 30;
+    body.FrozenRotation = kAllAxes;
+    object.Add<BoxCollider>(Vector3(1.9f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
+    auto& car = object.Add<Car>();
+    car._minCarSpeed = 6;
+    car._maxCarSpeed = 10;
+    return car;
+}
+
+void AddTraffic(Object& module, int index) {
+    const std::array<Color, 3> paints{kit::kRed, kit::kBlue, kit::kPurple};
+    for (const float direction : {1.f, -1.f}) {
+        const float x = direction > 0 ? kRoadFrom + 2 : kRoadTo - 2;
+        Object& spawn = module.AddChild("CarSpawnPoint").SetLocalPosition({x, 0, -direction * kTrafficReach});
+        spawn.SetLocalEuler({0, direction > 0 ? 0.f : 180.f, 0});
+        auto& point = spawn.Add<CarSpawnPoint>();
+        point._carModel = CarTemplate(paints[(index + (direction > 0 ? 0 : 1)) % paints.size()]);
+        point._delayBetweenCars = 2.2f + 0.5f * static_cast<float>((index * 2 + (direction > 0 ? 0 : 1)) % 3);
+        Object& border = module.AddChild("LevelBorder").SetLocalPosition({x, 1, direction * (kTrafficReach + 2)});
+        border.Add<BoxCollider>(Vector3(4, 3, 1)).SetTrigger();
+        border.Add<LevelBorder>();
+    }
+}
+
+Module& AddModule(int index) {
+    Object& object = NewObject("Module " + std::to_string(index));
+    object.SetPosition({kModuleLength * static_cast<float>(index), 0, 0});
+    auto& module = object.Add<Module>();
+    module._moduleLength = kModuleLength;
+    module._initialPos = object.AddChild("Start").SetLocalEuler({0, 90, 0});
+    module._endPos = object.AddChild("End").SetLocalPosition({kModuleLength, 0, 0});
+    kit::Backdrop(object, "Ground", kit::Shared(ModuleGround, index));
+    AddTraffic(object, index);
+    return module;
+}
+
+MovingEntity& AddWalker(int index) {
+    const int column = index % kColumns, row = index / kColumns;
+    Object& walker = NewObject("Walker").SetLayer(WalkerLayer());
+    walker.SetPosition({-0.6f - 1.1f * static_cast<float>(column), 0, -2.4f + 1.6f * static_cast<float>(row)});
+    walker.SetEuler({0, 90, 0});
+    auto& body = walker.Add<Body>();
+    body.UseGravity = false;
+    body.FrozenRotation = kAllAxes;
+    walker.Add<CapsuleCollider>(0.45f, 1.6f, Vector3(0, 0.85f, 0));
+    kit::Model(walker, "Look", kit::Shared(kit::Spectator, index + 3)).SetLocalScale(1.4f).SetLocalEuler({0, 180, 0});
+    auto& entity = walker.Add<MovingEntity>();
+    entity._rb = body;
+    entity._knockBackAmount = 6;
+    return entity;
+}
+
+void AddScreens(GamePlayManager& manager) {
+    using namespace kit;
+    UIController& ui = Interface();
+    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "ROAD\nCROSSING", kCrossingHowToPlay).Play.OnClick(ui, [] {
+        UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
+    });
+    Panel(ui, UIPanelName::GAMEPLAY);
+    const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS");
+    success.Proceed.Owner().SetName("retry");
+    CaptionOf(success.Proceed).Text = "AGAIN";
+    success.Proceed.OnClick(manager, &GamePlayManager::Retry);
+    manager.SurvivorsText = success.Detail;
+    const ResultParts over = GameOverScreen(Panel(ui, UIPanelName::GAME_OVER), "NOBODY MADE IT");
+    over.Detail.Text = "Wait for a gap in the traffic.";
+    over.Proceed.OnClick(manager, &GamePlayManager::Retry);
+}
+
+}
+
+void BuildCrossingScene() {
+    kit::AddSounds(kit::Music::Playful);
+    Physics::SetLayersCollide(WalkerLayer(), WalkerLayer(), false);
+    kit::Stage(kit::Mood::Day, {9, 30, -24}, {9, 0, 2}, 55);
+    Environment::Current().FogStart = 90;
+    Environment::Current().FogEnd = 200;
+    kit::Backdrop({}, "Grass", kit::Shared(kit::Sheet, 400.f, 400.f, kit::kGrass), {40, -0.02f, 0});
+    NewObject("Floor").Add<BoxCollider>(Vector3(400, 1, 400), Vector3(40, -0.5f, 0));
+    NewObject("CarManager").Add<CarManager>();
+    auto& manager = NewObject("GamePlayManager").Add<GamePlayManager>();
+    for (int i = 0; i < kModules; ++i) {
+        Module& module = AddModule(i);
+        manager._modules.emplace_back(module.Owner());
+        if (i == 0) manager._currentModule = module;
+    }
+    for (int i = 0; i < kColumns * kRows; ++i) manager._players.emplace_back(AddWalker(i));
+    AddScreens(manager);
+}
+
+}

@@ -1,0 +1,152 @@
+#include "games/driving/pickup/scene/pickup_scene.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/environment.h"
+#include "engine/ui/label.h"
+#include "framework/motion/follow_game_object.h"
+#include "framework/ui/ui_controller.h"
+#include "games/driving/pickup/pickup.h"
+#include "games/shared/match/match_screens.h"
+#include "kit/effects/effects.h"
+#include "kit/models/model.h"
+#include "kit/models/nature.h"
+#include "kit/models/town.h"
+#include "kit/models/traffic.h"
+#include "kit/sounds/sound_setup.h"
+#include "kit/stage.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::driving {
+namespace {
+
+using namespace kit;
+
+/// Chooses the steering on the title, turns the camera to suit it, and shows how far the taxi has gone.
+class PickupRun final : public Component {
+public:
+    Ref<DriftController_Car> Taxi;
+    Ref<ControlManager_Car> Input;
+    Ref<Object> CameraRig;
+    Ref<Label> Odometer;
+
+    void StartOld() { Start(true); }
+    void StartNew() { Start(false); }
+
+private:
+    void Start(bool old) {
+        Input->oldTechnique = Taxi->oldTechnique = old;
+        // The newer steering turns the joystick by 45 degrees, and so does the camera.
+        CameraRig->SetEuler({0, old ? 0.f : 45.f, 0});
+        UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
+    }
+
+    void OnFrame() override {
+        const Vector3 here = Taxi->Owner().Position();
+        m_Distance += Distance(here, m_Last);
+        m_Last = here;
+        Odometer->Text = std::to_string(static_cast<int>(m_Distance)) + " m";
+    }
+
+    float m_Distance = 0;
+    Vector3 m_Last{0};
+};
+
+DriftController_Car& AddTaxi() {
+    Object& root = NewObject("Taxi");
+    auto& body = root.Add<Body>();
+    body.Drag = 10;
+    body.UseGravity = false;
+    body.FrozenRotation = kAllAxes;
+    body.FrozenPosition = {.Y = true};
+    root.Add<BoxCollider>(Vector3(1.9f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
+    Object& model = root.AddChild("PlayerModel");
+    Model(model, "Cab", Shared(TaxiCab));
+    auto& taxi = root.Add<DriftController_Car>();
+    taxi.PlayerModel = model;
+    taxi.EndDriftEase = Ease::OutSine;
+    for (const float x : {-0.9f, 0.9f}) {
+        for (const float z : {-1.35f, 1.35f}) {
+            Object& wheel = model.AddChild("Wheel").SetLocalPosition({x, 0.4f, z});
+            Model(wheel, "Tyre", Shared(CabWheel));
+            if (z > 0) taxi.wheelsFront.emplace_back(wheel);
+        }
+    }
+    return taxi;
+}
+
+std::vector<Ref<Object>> AddClients() {
+    constexpr std::array kSpots{Vector3(18, 0, 30), Vector3(-26, 0, 12), Vector3(10, 0, -28), Vector3(-14, 0, -40)};
+    std::vector<Ref<Object>> clients;
+    int index = 0;
+    for (const Vector3& spot : kSpots) {
+        Object& object = NewObject("Client").SetPosition(spot).SetEuler({0, 90.f * static_cast<float>(index), 0});
+        Unlit(object, "Ring", Shared(Ring, 2.4f, 3, kYellow.WithAlpha(0.9f), 32), kUp * 0.05f);
+        Model(object, "Waiting", Shared(Spectator, index + 7), {3.5f, 0, 0}).SetLocalScale(1.5f);
+        Model(object, "Stop", Shared(BusStop, Bright(index)), {5, 0, 0});
+        object.Add<SphereCollider>(2.5f, Vector3(0, 1, 0)).SetTrigger();
+        auto& spotBehaviour = object.Add<BehaviourPickUpTaxi>();
+        spotBehaviour.ParticleCanPickUp = Glitter(object.AddChild("Glints").SetLocalPosition(kUp), kYellow);
+        spotBehaviour.ParticleCanPickUp->PlayWhenEnabled = true;
+        clients.emplace_back(object);
+        ++index;
+    }
+    return clients;
+}
+
+void AddTown() {
+    Backdrop({}, "Ground", Shared(Sheet, 400.f, 400.f, kSlate.Lighter(0.25f)));
+    Object& town = NewObject("Town");
+    for (int i = 0; i < 16; ++i) {
+        const float angle = 22.5f * static_cast<float>(i);
+        const Vector3 at = AroundAxis(kUp, angle) * Vector3(0, 0, 60 + 10 * Scatter(i));
+        if (i % 3 == 0) {
+            Model(town, "Tree", Shared(RoundTree, kGreen, i % 4), at).SetLocalScale(1.8f);
+        } else {
+            Model(town, "Block", Shared(CityBlock, 10.f, 10.f, 3 + i % 4, Bright(i).Lighter(0.3f)), at);
+        }
+    }
+}
+
+}
+
+void BuildPickupScene() {
+    AddSounds(Music::Playful);
+    Camera& camera = Stage(Mood::Day, {0, 30, -24}, {0, 0, 4}, 55);
+    Environment::Current().FogStart = 90;
+    Environment::Current().FogEnd = 220;
+    AddTown();
+    auto& taxi = AddTaxi();
+    auto& rig = NewObject("CameraRig").Add<FollowGameObject>();
+    rig.Target = taxi.Owner();
+    rig.X = rig.Z = true;
+    camera.Owner().SetParent(rig.Owner(), Keep::LocalPose);
+    auto& clients = NewObject("Clients").Add<GameManager_Car>();
+    clients.carScript = taxi;
+    clients.Clients = AddClients();
+
+    UIController& ui = Interface();
+    Object& surface = TouchSurface(ui);
+    auto& input = surface.Add<ControlManager_Car>();
+    const JoystickParts joystick = AddJoystick(surface);
+    input.UI_Joystick = joystick.Base;
+    input.UI_JoystickHead = joystick.Head;
+    auto& run = NewObject("PickupRun").Add<PickupRun>();
+    run.Taxi = taxi;
+    run.Input = input;
+    run.CameraRig = rig.Owner();
+
+    UIPanel& title = Panel(ui, UIPanelName::TITLE_SCREEN);
+    Logo(title, "TAXI\nPICK-UP", AtTop(400));
+    Pulse(PrimaryButton(title, "play", "OLD STEERING", AtBottom(560)).OnClick(run, &PickupRun::StartOld));
+    SecondaryButton(title, "play-new", "NEW STEERING", AtBottom(380)).OnClick(run, &PickupRun::StartNew);
+    Hint(title, kPickupHowToPlay, AtBottom(170));
+    SettingsMenu(title);
+    UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
+    run.Odometer = Text(Plate(gameplay, AtTop(110), {320, 110}), "0 m", {}, 64);
+    PillButton(gameplay, "pick-up", "PICK UP", AtBottomRight(230, 150), kYellow, {380, 150})
+        .OnClick(clients, &GameManager_Car::PickUpNearestClient);
+}
+
+}
