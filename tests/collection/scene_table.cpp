@@ -44,9 +44,10 @@ const SceneRow kRows[] = {
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallets = {"Key_CurrentCash"}, .LeftToChance = false},
 
     // Driving
-    {.Scene = "drift-ball", .Changes = "^[0-9]+ m$"},
-    {.Scene = "drift-car", .LostBy = "driving off the road", .Changes = "[0-9]+ m"},
-    {.Scene = "idle-lanes", .Changes = "^[0-9]+ cars$"},
+    {.Scene = "drift-ball", .Changes = "^[0-9]+ m$", .LeftToChance = false},
+    {.Scene = "drift-car", .LostBy = "driving off the road", .Changes = "[0-9]+ m", .LeftToChance = false},
+    // Its only draw picks the look of the next car.
+    {.Scene = "idle-lanes", .Changes = "^[0-9]+ cars$", .LeftToChance = false},
     {.Scene = "meteor", .WonBy = "dodging the meteors until the time is up", .LostBy = "driving into a landed meteor"},
     {.Scene = "meteor-drift",
      .WonBy = "drifting clear of the meteors until the time is up",
@@ -54,7 +55,7 @@ const SceneRow kRows[] = {
     {.Scene = "road-crossing",
      .WonBy = "sending walkers through the gaps in the traffic",
      .LostBy = "sending every walker into a car"},
-    {.Scene = "taxi-pickup", .Changes = "^[0-9]+ m$"},
+    {.Scene = "taxi-pickup", .Changes = "^[0-9]+ m$", .LeftToChance = false},
     {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
 
     // Prototypes

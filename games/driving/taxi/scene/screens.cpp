@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "framework/ui/clear_of_interface.h"
 #include "framework/ui/ui_controller.h"
 #include "games/driving/taxi/scene/taxi_scene.h"
 #include "games/driving/taxi/scene/taxi_stage.h"
@@ -106,6 +107,8 @@ void AddFeedback(UIController& ui, Dalvo_FeedbackManager& feedback) {
     auto& label = NewTemplate("MoneyLabel").Add<Text3D>("", 30.f, kWhite);
     label.AlwaysOnTop = true;
     label.Effects.OutlineWidth = 0.12f;
+    // It rises from the cab towards the fare and the city's name, and would cover them.
+    label.Owner().Add<ClearOfTheInterface>();
     feedback.feedbackScoreText = label;
     auto& coinLabel = NewObject("CoinLabel").Add<Text3D>("", 30.f, kYellow);
     coinLabel.Owner().SetLocalScale(0);
