@@ -35,6 +35,11 @@ const SceneRow kRows[] = {
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
+    // Fruit, tennis and sheep
+    {.Scene = "tennis-duel",
+     .WonBy = "sliding under every return until the opponent lets the ball through",
+     .LostBy = "sliding out of the line of the opponent's return"},
+
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
