@@ -51,9 +51,11 @@ void Runtime::Frame() {
     world.RunFirstFrames();
 
     while (BeginPhysicsStep()) {
+        InputFeed::BeginPhysicsStep();
         world.RunPhysicsSteps();
         physics::Step(Time::Delta());
         ResumeSequences(/*afterPhysicsStep=*/true);
+        InputFeed::EndPhysicsStep();
     }
 
     InputFeed::BeginFrame();

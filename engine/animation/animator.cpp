@@ -25,6 +25,11 @@ void Animator::SetFlag(const std::string& name, bool value) {
     }
 }
 
+float Animator::Float(const std::string& name) const {
+    const auto found = m_Floats.find(name);
+    return found == m_Floats.end() ? 0 : found->second;
+}
+
 void Animator::Play(const std::string& clip, float time) {
     Enter(clip, 0);
     const auto& cues = m_Graph->Clips[m_Clip].Cues;
@@ -102,6 +107,12 @@ void Animator::Enter(const std::string& clip, float fade) {
 std::vector<std::string> Animator::PlayOn(float seconds) {
     const Clip& clip = m_Graph->Clips[m_Clip];
     std::vector<std::string> passed;
+    if (!clip.PosedBy.empty()) {
+        const float span = clip.PoseTo - clip.PoseFrom;
+        const float share = span == 0 ? 0 : (Float(clip.PosedBy) - clip.PoseFrom) / span;
+        m_Time = Clamp01(share) * clip.Length;
+        return passed;
+    }
     const auto passCues = [&] {
         while (m_NextCue < clip.Cues.size() && clip.Cues[m_NextCue].Time <= m_Time) {
             passed.push_back(clip.Cues[m_NextCue++].Name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,9 @@ public:
     void SetTrigger(const std::string& name) { m_Triggers.insert(name); }
     void SetFlag(const std::string& name, bool value);
     bool Flag(const std::string& name) const { return m_Flags.contains(name); }
+    /// A number that clips posed by it follow; 0 until it is set.
+    void SetFloat(const std::string& name, float value) { m_Floats[name] = value; }
+    float Float(const std::string& name) const;
 
     /// Goes straight to a clip, `time` seconds in. An unknown name is an engine fault.
     void Play(const std::string& clip, float time = 0);
@@ -71,6 +75,7 @@ private:
     std::vector<Bone> m_Bones;
     std::set<std::string> m_Triggers;
     std::set<std::string> m_Flags;
+    std::map<std::string, float> m_Floats;
     std::size_t m_Clip = 0;
     std::size_t m_NextCue = 0;
     float m_Time = 0;

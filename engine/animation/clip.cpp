@@ -58,6 +58,13 @@ Clip& Clip::Scale(std::string target, std::vector<Key> keys) {
     return *this;
 }
 
+Clip& Clip::PoseBy(std::string parameter, float from, float to) {
+    PosedBy = std::move(parameter);
+    PoseFrom = from;
+    PoseTo = to;
+    return *this;
+}
+
 Clip& Clip::Raise(float time, std::string name) {
     Cues.insert(std::ranges::upper_bound(Cues, time, {}, &Cue::Time), {time, std::move(name)});
     return *this;

@@ -38,6 +38,11 @@ struct Clip {
     std::vector<Track> Tracks;
     /// In order of time.
     std::vector<Cue> Cues;
+    /// When set, the clip does not play on by itself: this float parameter of the animator picks its moment, from the
+    /// start at `PoseFrom` to the end at `PoseTo`, clamped. A lean that follows the steering, a gauge's needle.
+    std::string PosedBy{};
+    float PoseFrom = 0;
+    float PoseTo = 1;
 
     /// A clip that holds its last pose.
     static Clip Once(std::string name, float length);
@@ -51,6 +56,8 @@ struct Clip {
     Clip& Scale(std::string target, std::vector<Key> keys);
     /// Raises the animator's `OnCue` with `name` each time the clip passes `time`.
     Clip& Raise(float time, std::string name);
+    /// Hands the clip's moment to a float parameter, as `PosedBy`.
+    Clip& PoseBy(std::string parameter, float from, float to);
 };
 
 /// A way from one clip to another, taken as soon as all its conditions hold.

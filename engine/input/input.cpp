@@ -1,7 +1,8 @@
 #include "engine/input/input.h"
 
-#include <bitset>
+#include <array>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -125,25 +126,91 @@ private:
     std::int64_t m_Frame = 0;
 };
 
-struct Keyboard {
-    using Keys = std::bitset<kKeyCount>;
+/// A key or a button: how it stands in this frame, and what the physics steps have not yet seen of it.
+struct Switch {
+    bool Held = false;
+    bool HeldBefore = false;
+    std::int64_t Downs = 0;
+    std::int64_t Ups = 0;
+    std::int64_t DownsSeen = 0;
+    std::int64_t UpsSeen = 0;
 
+    void Set(bool held) {
+        if (held == Held) return;
+        Held = held;
+        ++(held ? Downs : Ups);
+    }
+    bool Pressed(bool inStep) const { return inStep ? Downs > DownsSeen : Held && !HeldBefore; }
+    bool Released(bool inStep) const { return inStep ? Ups > UpsSeen : !Held && HeldBefore; }
+    bool IsHeld(bool inStep) const { return Held || (inStep && Pressed(true)); }
+    void StepSeen() {
+        DownsSeen = Downs;
+        UpsSeen = Ups;
+    }
+};
+
+struct NamedButton {
+    std::vector<Key> Keys;
+    /// How many on-screen controls hold it.
+    int Holds = 0;
+    Switch State;
+};
+
+struct Keyboard {
     std::vector<KeySignal> Waiting;
-    Keys Held, HeldBefore;
+    std::array<Switch, kKeyCount> Keys;
+    std::map<std::string, NamedButton, std::less<>> Buttons{
+        {"Jump", {{Key::Space}}},
+        {"Fire1", {{Key::LeftControl, Key::Enter}}},
+    };
+    std::set<std::string, std::less<>> UnknownNamesLogged;
+    bool InPhysicsStep = false;
     std::string WaitingText, Text;
     Ref<Component> Captor;
 
     void BeginFrame() {
         Text = std::exchange(WaitingText, {});
-        HeldBefore = Held;
+        for (Switch& key : Keys) key.HeldBefore = key.Held;
         for (const KeySignal& signal : std::exchange(Waiting, {})) {
-            const auto index = static_cast<std::size_t>(signal.Which);
-            if (Held[index] != HeldBefore[index]) {
+            Switch& key = Keys[static_cast<std::size_t>(signal.Which)];
+            if (key.Held != key.HeldBefore) {
                 Waiting.push_back(signal);
             } else {
-                Held[index] = signal.Down && !InputFeed::IsKeyboardCaptured();
+                key.Set(signal.Down && !InputFeed::IsKeyboardCaptured());
             }
         }
+        for (auto& [name, button] : Buttons) {
+            button.State.HeldBefore = button.State.Held;
+            Update(button);
+        }
+    }
+
+    void Update(NamedButton& button) const {
+        const auto isHeld = [this](Key key) { return Keys[static_cast<std::size_t>(key)].Held; };
+        button.State.Set(button.Holds > 0 || std::ranges::any_of(button.Keys, isHeld));
+    }
+
+    void StepSeen() {
+        for (Switch& key : Keys) key.StepSeen();
+        for (auto& [name, button] : Buttons) button.State.StepSeen();
+    }
+
+    const Switch& Of(Key key) const { return Keys[static_cast<std::size_t>(key)]; }
+
+    /// Empty, with one line in the log the first time, for a name that no button has.
+    NamedButton* Find(std::string_view name) {
+        const auto found = Buttons.find(name);
+        if (found != Buttons.end()) return &found->second;
+        if (UnknownNamesLogged.emplace(name).second) {
+            Log::Error(fmt::format("There is no input button named \"{}\"", name));
+        }
+        return nullptr;
+    }
+
+    template <class Read>
+    bool Ask(std::string_view name, Read read) {
+        const NamedButton* button = Find(name);
+        return button && std::invoke(read, button->State, InPhysicsStep);
     }
 };
 
@@ -153,10 +220,6 @@ RunScoped<Keyboard> g_Keyboard;
 bool PrimaryIsIn(TouchPhase phase) {
     const Touch* primary = g_Pointers->Primary();
     return primary && primary->Phase == phase;
-}
-
-bool WasHeld(Key key) {
-    return g_Keyboard->HeldBefore[static_cast<std::size_t>(key)];
 }
 
 }
@@ -188,15 +251,33 @@ int TouchCount() {
 }
 
 bool KeyPressed(Key key) {
-    return KeyHeld(key) && !WasHeld(key);
+    return g_Keyboard->Of(key).Pressed(g_Keyboard->InPhysicsStep);
 }
 
 bool KeyHeld(Key key) {
-    return g_Keyboard->Held[static_cast<std::size_t>(key)];
+    return g_Keyboard->Of(key).IsHeld(g_Keyboard->InPhysicsStep);
 }
 
 bool KeyReleased(Key key) {
-    return !KeyHeld(key) && WasHeld(key);
+    return g_Keyboard->Of(key).Released(g_Keyboard->InPhysicsStep);
+}
+
+bool ButtonPressed(std::string_view name) {
+    return g_Keyboard->Ask(name, &Switch::Pressed);
+}
+
+bool ButtonHeld(std::string_view name) {
+    return g_Keyboard->Ask(name, &Switch::IsHeld);
+}
+
+bool ButtonReleased(std::string_view name) {
+    return g_Keyboard->Ask(name, &Switch::Released);
+}
+
+void SetButtonKeys(std::string name, std::vector<Key> keys) {
+    NamedButton& button = g_Keyboard->Buttons[std::move(name)];
+    button.Keys = std::move(keys);
+    g_Keyboard->Update(button);
 }
 
 const std::string& TypedText() {
@@ -233,6 +314,13 @@ void Type(std::string_view utf8) {
     g_Keyboard->WaitingText += utf8;
 }
 
+void HoldButton(std::string_view name, bool held) {
+    NamedButton* button = g_Keyboard->Find(name);
+    if (!button) return;
+    button->Holds = std::max(0, button->Holds + (held ? 1 : -1));
+    g_Keyboard->Update(*button);
+}
+
 void ReleaseAll() {
     g_Pointers->CancelAll();
     for (int key = 0; key < kKeyCount; ++key) KeyUp(static_cast<Key>(key));
@@ -253,6 +341,15 @@ bool IsKeyboardCaptured() {
 void BeginFrame() {
     g_Pointers->BeginFrame();
     g_Keyboard->BeginFrame();
+}
+
+void BeginPhysicsStep() {
+    g_Keyboard->InPhysicsStep = true;
+}
+
+void EndPhysicsStep() {
+    g_Keyboard->InPhysicsStep = false;
+    g_Keyboard->StepSeen();
 }
 
 }

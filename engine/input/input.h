@@ -2,6 +2,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/key.h"
 #include "engine/input/screen.h"
@@ -44,6 +46,18 @@ int TouchCount();
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
 bool KeyReleased(Key key);
+
+// Named buttons, such as "Jump" and "Fire1", are held while any of their keys or on-screen buttons is.
+//
+// Keys and buttons polled inside a physics step tell what happened since the previous step, so that each press is
+// seen by exactly one step however many run in a frame, and held is true in the step that sees the press.
+
+bool ButtonPressed(std::string_view name);
+bool ButtonHeld(std::string_view name);
+bool ButtonReleased(std::string_view name);
+/// Gives a button these keys instead of its own, making it if it is new. "Jump" is Space and "Fire1" is Left Ctrl or
+/// Enter at the start of a run; the mapping lasts the run.
+void SetButtonKeys(std::string name, std::vector<Key> keys);
 
 /// What was typed in this frame, as UTF-8, with '\b' for each backspace and '\n' for each enter.
 const std::string& TypedText();

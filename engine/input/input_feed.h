@@ -26,6 +26,10 @@ void KeyDown(Key key);
 void KeyUp(Key key);
 void Type(std::string_view utf8);
 
+/// Holds or lets go of a named button for an on-screen control. Holds add up, and take effect at once, so a press
+/// during the frame's pointer events shows in that frame's steps.
+void HoldButton(std::string_view name, bool held);
+
 /// Lets go of every pointer and key, as when focus is lost.
 void ReleaseAll();
 
@@ -34,8 +38,10 @@ void CaptureKeyboard(Component& field, bool captured);
 /// Whether an on-screen keyboard should show.
 bool IsKeyboardCaptured();
 
-/// The frame loop's step.
+/// The frame loop's steps.
 void BeginFrame();
+void BeginPhysicsStep();
+void EndPhysicsStep();
 
 }
 

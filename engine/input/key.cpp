@@ -18,6 +18,8 @@ constexpr std::pair<std::string_view, Key> kNames[] = {
     {"up", Key::Up},
     {"down", Key::Down},
     {"f1", Key::F1},
+    {"left ctrl", Key::LeftControl},
+    {"ctrl", Key::LeftControl},
 };
 
 char Lower(char c) {

@@ -7,6 +7,8 @@ namespace recess {
 namespace {
 
 constexpr float kWarmUpStep = 0.1f;
+/// The share of a particle by which sums of frame times may fall short of a whole one.
+constexpr double kRounding = 1e-4;
 
 RunScoped<Roster<ParticleSystem>> g_Systems;
 
@@ -74,6 +76,10 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && ParticleCount() < MaxParticles; ++i) m_Run->Particles.push_back(NewParticle());
 }
 
+bool ParticleSystem::IsAlive() const {
+    return std::ranges::any_of(Family(), [](const auto& system) { return system->IsLive() && system->IsBusy(); });
+}
+
 float ParticleSystem::SizeOf(const Particle& particle) const {
     return particle.Size * particle.Scale * Sample(SizeOverLife, Ratio(particle.Age, particle.Lifetime), 1.f);
 }
@@ -94,29 +100,33 @@ void ParticleSystem::OnEnabled() {
 void ParticleSystem::Begin() {
     RunState& run = *m_Run;
     const bool carriesOn = run.Playing && (run.Paused || Loop);
-    if (!carriesOn) run = {.Particles = std::move(run.Particles), .Playing = true, .Begun = true};
+    if (!carriesOn) {
+        run = {
+            .Particles = std::move(run.Particles), .Playing = true, .Begun = true, .Clock = -std::max(StartDelay, 0.f)};
+    }
     run.Paused = false;
 }
 
 void ParticleSystem::Advance() {
     if (!m_Run->Begun || m_Run->Paused) return;
+    // One collider for the whole frame, so that each object struck hears of it once.
+    ParticleCollider collider(*this);
     if (Prewarm && Loop && m_Run->Playing && !std::exchange(m_Run->Warm, true)) {
-        for (int i = CeilToInt(Lifetime.Max / kWarmUpStep); i > 0; --i) Simulate(kWarmUpStep);
+        for (int i = CeilToInt(Lifetime.Max / kWarmUpStep); i > 0; --i) Simulate(kWarmUpStep, collider);
     }
     const float seconds = IgnoresTimeScale ? Time::UnscaledDelta() : Time::Delta();
-    if (IsBusy() && seconds > 0) Simulate(seconds);
+    if (IsBusy() && seconds > 0) Simulate(seconds, collider);
 
-    if (!DestroyWhenFinished || IsBusy()) return;
-    const auto atWork = [](const auto& system) { return system->IsLive() && system->IsBusy(); };
-    if (std::ranges::none_of(Family(), atWork)) Destroy(Owner());
+    // Last, because a handler may do anything to this system.
+    collider.ReportHits();
+    if (DestroyWhenFinished && IsLive() && !IsAlive()) Destroy(Owner());
 }
 
-void ParticleSystem::Simulate(float seconds) {
+void ParticleSystem::Simulate(float seconds, ParticleCollider& collider) {
     if (m_Run->Playing) EmitDue(seconds);
 
     const Vector3 gravity = Space == ParticleSpace::Local ? Owner().DirectionToLocal(Gravity) : Gravity;
     const float slowing = std::exp(-Drag * seconds);
-    ParticleCollider collider(*this);
     for (Particle& particle : m_Run->Particles) {
         const Vector3 from = particle.Position;
         particle.Velocity = (particle.Velocity + gravity * particle.Scale * seconds) * slowing;
@@ -127,9 +137,6 @@ void ParticleSystem::Simulate(float seconds) {
     }
     std::erase_if(m_Run->Particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
     if (!Loop && m_Run->Clock >= Duration && m_Run->Particles.empty()) m_Run->Playing = false;
-
-    // Last, because a handler may do anything to this system.
-    collider.ReportHits();
 }
 
 void ParticleSystem::EmitDue(float seconds) {
@@ -144,9 +151,12 @@ void ParticleSystem::EmitDue(float seconds) {
     for (const Burst& burst : Bursts) {
         if ((from <= burst.At && burst.At < to) || (wraps && burst.At < run.Clock)) Emit(burst.Count);
     }
-    run.Owed += std::max(0.f, Rate) * (Loop ? seconds : Clamp(Duration - from, 0, seconds));
-    Emit(FloorToInt(run.Owed));
-    run.Owed -= std::floor(run.Owed);
+    // Only the part of the step that lies within the cycle emits: not the start delay, nor what follows a one-shot.
+    const float emitting = (Loop ? to : std::min(to, Duration)) - std::max(from, 0.f);
+    run.Owed += static_cast<double>(std::max(0.f, Rate)) * std::max(0.f, emitting);
+    const double due = std::floor(run.Owed + kRounding);
+    Emit(static_cast<int>(due));
+    run.Owed -= due;
 }
 
 Particle ParticleSystem::NewParticle() const {

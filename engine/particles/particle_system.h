@@ -8,6 +8,8 @@
 
 namespace recess {
 
+class ParticleCollider;
+
 /// A living particle, in the space that its system simulates in.
 struct Particle {
     Vector3 Position;
@@ -33,13 +35,15 @@ public:
     bool Loop = false;
     /// The length of a cycle in seconds.
     float Duration = 1;
+    /// Seconds between `Play` and the start of the first cycle, during which it plays without emitting.
+    float StartDelay = 0;
     /// A looping system starts as if it had been playing for a lifetime.
     bool Prewarm = false;
     /// Destroys the object once this system and those below it have played and their last particle has died.
     bool DestroyWhenFinished = false;
     /// Switches the rate and the bursts off while the system plays on.
     bool EmissionEnabled = true;
-    /// Particles a second.
+    /// Particles a second, any fraction of one included: 1.5 gives three every two seconds, without drift.
     float Rate = 0;
     std::vector<Burst> Bursts;
     int MaxParticles = 500;
@@ -86,6 +90,9 @@ public:
     /// True from `Play` until it is paused or stopped or, without `Loop`, its last particle has died.
     bool IsPlaying() const { return m_Run->Playing && !m_Run->Paused; }
     bool IsPaused() const { return m_Run->Paused; }
+    /// Whether this system or one below it still plays or has particles: true from `Play` on, start delay included,
+    /// and false once a one-shot and its children have finished.
+    bool IsAlive() const;
     int ParticleCount() const { return Count(m_Run->Particles); }
     std::span<const Particle> Particles() const { return m_Run->Particles; }
     float SizeOf(const Particle& particle) const;
@@ -102,10 +109,10 @@ private:
         /// Whether it has played or emitted since it was enabled, and so can finish.
         bool Begun = false;
         bool Warm = false;
-        /// Seconds into the cycle.
+        /// Seconds into the cycle; negative during the start delay.
         float Clock = 0;
-        /// The fraction of a particle that the rate still owes.
-        float Owed = 0;
+        /// The fraction of a particle that the rate still owes. A double, so that whole seconds come out whole.
+        double Owed = 0;
     };
 
     void OnEnabled() override;
@@ -113,7 +120,7 @@ private:
 
     void Begin();
     void Advance();
-    void Simulate(float seconds);
+    void Simulate(float seconds, ParticleCollider& collider);
     void EmitDue(float seconds);
     Particle NewParticle() const;
     bool IsBusy() const { return m_Run->Playing || !m_Run->Particles.empty(); }

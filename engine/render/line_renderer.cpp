@@ -86,6 +86,19 @@ void Ribbon::DrawAlong(DrawList& list, std::span<const Vector3> worldPoints) con
     list.AddTriangles(band.Vertices, band.Indices, brush);
 }
 
+void LineRenderer::SetPointCount(int count) {
+    Points.resize(static_cast<std::size_t>(std::max(count, 0)), Points.empty() ? Vector3(0) : Points.back());
+}
+
+void LineRenderer::SetPoint(int index, Vector3 position) {
+    if (index < 0 || index >= PointCount()) {
+        Log::Error(
+            fmt::format("The line {} has {} points, and no point {} to move", Owner().Name(), PointCount(), index));
+        return;
+    }
+    Points[static_cast<std::size_t>(index)] = position;
+}
+
 void LineRenderer::Draw(DrawList& list) {
     std::vector<Vector3> path = Points;
     if (!InWorldSpace) {

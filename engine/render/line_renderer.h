@@ -42,6 +42,12 @@ public:
     /// Joins the last point to the first.
     bool Closed = false;
 
+    int PointCount() const { return Count(Points); }
+    /// Below zero is zero. New points start where the last one is, or at the origin.
+    void SetPointCount(int count);
+    /// Moves one point. An index outside the line is logged and changes nothing.
+    void SetPoint(int index, Vector3 position);
+
     void Draw(DrawList& list) override;
 };
 

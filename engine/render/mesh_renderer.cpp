@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/liquid.h"
 
 namespace recess {
 
@@ -29,7 +30,17 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (Shape) list.AddMesh(*Shape, *m_Material, Owner().DrawMatrix(), {CastsShadows, ReceivesShadows});
+    if (!Shape) return;
+    if (m_Material->Shade == Shading::Liquid) return DrawLiquid(list);
+    list.AddMesh(*Shape, *m_Material, Owner().DrawMatrix(), {CastsShadows, ReceivesShadows});
+}
+
+void MeshRenderer::DrawLiquid(DrawList& list) {
+    FillVessel(*Shape, *m_Material, Owner().DrawMatrix(), *m_Liquid);
+    Material look = *m_Material;
+    look.Shade = Shading::Surface;
+    look.Properties.clear();
+    list.AddMesh(*m_Liquid, look, Matrix(1), {CastsShadows, ReceivesShadows});
 }
 
 }

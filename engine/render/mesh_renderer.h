@@ -37,7 +37,11 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    void DrawLiquid(DrawList& list);
+
     MaterialPtr m_Material = MakeMaterial(kWhite);
+    /// What a liquid material shows, in the world, remade for each picture.
+    NotCopied<Mesh> m_Liquid;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "kit/widgets/buttons.h"
 
+#include "engine/ui/virtual_button.h"
 #include "framework/settings/sound_manager.h"
 #include "kit/shapes.h"
 #include "kit/widgets/labels.h"
@@ -88,6 +89,14 @@ Button& TextButton(ObjectArg parent, std::string name, std::string caption, Spot
 Button& IconButton(ObjectArg parent, std::string name, Glyph glyph, Spot spot, Color color, float size) {
     Button& button = Face(parent, std::move(name), spot, Vector2(size), color);
     AddIcon(button, IconSprite(glyph), AtCenter(kLip / 2), size * 0.56f);
+    return button;
+}
+
+Button& InputButton(ObjectArg parent, std::string inputButton, Glyph glyph, Spot spot, Color color, float size) {
+    std::string name = inputButton;
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Button& button = IconButton(parent, std::move(name), glyph, spot, color, size);
+    button.Owner().Add<VirtualButton>(std::move(inputButton));
     return button;
 }
 

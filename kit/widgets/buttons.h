@@ -33,6 +33,11 @@ Button& CloseButton(ObjectArg parent, Spot spot = AtTopRight(110, 110));
 /// Invisible and as large as its parent, behind its siblings.
 Button& TapAnywhere(ObjectArg parent, std::string name);
 
+/// A round button that holds the named input button, such as "Jump", while a finger is on it; for scenes that poll
+/// buttons and play on a phone. Its object is named after the input button, in lower case.
+Button& InputButton(ObjectArg parent, std::string inputButton, Glyph glyph, Spot spot, Color color = kBlue,
+                    float size = 180);
+
 /// The label of a button, and the picture of one that has a picture.
 Label& CaptionOf(ObjectArg button);
 Image& IconOf(ObjectArg button);

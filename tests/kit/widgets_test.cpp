@@ -1,5 +1,6 @@
 #include "kit/widgets/widgets.h"
 
+#include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/ui/queries.h"
 #include "framework/flow/game_manager.h"
@@ -96,6 +97,24 @@ TEST_F(Widgets, TapAnywhereLiesBetweenTheDimAndTheOtherButtons) {
         TapAnywhere(screen, "continue");
     });
     EXPECT_THAT(ButtonNames(), UnorderedElementsAre("close", "continue"));
+}
+
+struct JumpCounter : Component {
+    int Jumps = 0;
+    void OnFrame() override { Jumps += Input::ButtonPressed("Jump"); }
+};
+
+TEST_F(Widgets, AnInputButtonJumpsLikeItsKeyAndKeepsTheTouchFromTheSurfaceBehind) {
+    Launch([] {
+        auto& ui = Interface();
+        TouchSurface(ui).Add<PressCounter>();
+        InputButton(SafeArea(ui), "Jump", Glyph::Play, AtBottomRight(60, 60));
+        NewObject("counter").Add<JumpCounter>();
+    });
+    Press("jump");
+    TapKey(Key::Space);
+    EXPECT_EQ(FindInScene<JumpCounter>()->Jumps, 2);
+    EXPECT_EQ(Presses(), 0);
 }
 
 TEST_F(Widgets, AToggleFlipsOnEachTap) {

@@ -46,6 +46,20 @@ TEST_F(AnimatorTest, ATriggerPlaysItsClipOnceOnTopOfWhereverTheTargetWasPut) {
     }
 }
 
+TEST_F(AnimatorTest, AFloatParameterPosesItsClipAndIsClampedToItsRange) {
+    Clip lean = Clip::Loop("Lean", 1).Turn("Arm", {{0, {0, 0, 30}}, {0.5f, {}}, {1, {0, 0, -30}}});
+    Animator& animator = StartWith({{lean.PoseBy("BlendOrientation", -1, 1)}});
+    EXPECT_EQ(animator.Float("BlendOrientation"), 0);
+    for (auto [value, degrees] : {std::pair{1.f, -30.f}, {0.f, 0.f}, {-1.f, 30.f}, {7.f, -30.f}}) {
+        animator.SetFloat("BlendOrientation", value);
+        Frames();
+        EXPECT_EQ(animator.Float("BlendOrientation"), value);
+        EXPECT_NEAR(std::remainder(m_Arm->LocalEuler().z, 360.f), degrees, 1) << value;
+    }
+    Play(3);
+    EXPECT_NEAR(std::remainder(m_Arm->LocalEuler().z, 360.f), -30, 1) << "time alone does not move it";
+}
+
 TEST_F(AnimatorTest, AFlagFadesIntoItsClipAndOutAgain) {
     Animator& animator =
         StartWith({{Clip::Loop("Idle", 1), Clip::Loop("Wave", 1).Turn("Arm", {{0, {0, 80, 0}}})},

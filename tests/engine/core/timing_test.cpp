@@ -128,5 +128,28 @@ TEST_F(Timing, AHostedSequenceEndsWithItsHostAndWithItsAuthor) {
     EXPECT_THAT(*Timer::Marks, ElementsAre(0, 60));
 }
 
+/// Notes the length of the frames that it sees, from its first on.
+struct FrameClock : Component {
+    static inline RunScoped<std::vector<float>> Lengths;
+    void OnFirstFrame() override { Lengths->push_back(Time::Delta()); }
+    void OnFrame() override { Lengths->push_back(Time::Delta()); }
+};
+
+TEST_F(Timing, TheFirstFramesAreWholeAndTheScaleAndGeneratorOutliveAReload) {
+    Start([] { NewObject("clock").Add<FrameClock>(); });
+    Frames();
+    EXPECT_THAT(*FrameClock::Lengths, ElementsAre(Time::kFrame, Time::kFrame));
+
+    Time::SetScale(0.5f);
+    Random().Float();
+    const auto state = Random().State();
+    ReloadScene();
+    Frames(2);
+    EXPECT_EQ(Random().State(), state);
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_THAT(*FrameClock::Lengths,
+                ElementsAre(Time::kFrame, Time::kFrame, Time::kFrame / 2, Time::kFrame / 2, Time::kFrame / 2));
+}
+
 }
 }

@@ -6,6 +6,10 @@
 namespace recess {
 namespace {
 
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
 class PolledInput : public EngineTest {
 protected:
     void SetUp() override { Start(); }
@@ -28,6 +32,26 @@ protected:
         return Trace(
             frames, [=] { return Input::KeyPressed(key); }, [=] { return Input::KeyHeld(key); },
             [=] { return Input::KeyReleased(key); });
+    }
+    std::string TraceButton(std::string_view name, int frames) {
+        return Trace(
+            frames, [=] { return Input::ButtonPressed(name); }, [=] { return Input::ButtonHeld(name); },
+            [=] { return Input::ButtonReleased(name); });
+    }
+};
+
+/// Counts what its physics steps see of "Jump".
+struct StepCounter : Component {
+    int Steps = 0, Presses = 0, Releases = 0, HeldSteps = 0;
+    bool HeldWhenPressed = true;
+
+    void OnPhysicsStep() override {
+        ++Steps;
+        const bool pressed = Input::ButtonPressed("Jump");
+        Presses += pressed;
+        Releases += Input::ButtonReleased("Jump");
+        HeldSteps += Input::ButtonHeld("Jump");
+        if (pressed) HeldWhenPressed &= Input::ButtonHeld("Jump") && Input::KeyPressed(Key::Space);
     }
 };
 
@@ -81,10 +105,63 @@ TEST_F(PolledInput, LosingFocusLetsGoOfEverything) {
     EXPECT_FALSE(Input::KeyHeld(Key::Up));
 }
 
+TEST_F(PolledInput, NamedButtonsFollowAnyOfTheirKeysAndOnScreenHolds) {
+    InputFeed::KeyDown(Key::Space);
+    EXPECT_EQ(TraceButton("Jump", 2), "PH");
+    InputFeed::KeyUp(Key::Space);
+    EXPECT_EQ(TraceButton("Jump", 2), "R.");
+
+    // Two keys, or a key and a finger, held over each other make one press.
+    InputFeed::KeyDown(Key::LeftControl);
+    EXPECT_EQ(TraceButton("Fire1", 1), "P");
+    InputFeed::KeyDown(Key::Enter);
+    InputFeed::KeyUp(Key::LeftControl);
+    EXPECT_EQ(TraceButton("Fire1", 1), "H");
+    InputFeed::HoldButton("Fire1", true);
+    InputFeed::KeyUp(Key::Enter);
+    EXPECT_EQ(TraceButton("Fire1", 1), "H");
+    InputFeed::HoldButton("Fire1", false);
+    EXPECT_TRUE(Input::ButtonReleased("Fire1")) << "an on-screen release shows at once";
+    EXPECT_EQ(TraceButton("Fire1", 1), ".");
+
+    Input::SetButtonKeys("Jump", {Key::Up});
+    Input::SetButtonKeys("Dash", {Key::D});
+    InputFeed::KeyDown(Key::Space);
+    InputFeed::KeyDown(Key::D);
+    Frames();
+    EXPECT_FALSE(Input::ButtonHeld("Jump"));
+    EXPECT_TRUE(Input::ButtonPressed("Dash"));
+}
+
+TEST_F(PolledInput, AnUnknownButtonIsNeverHeldAndIsLoggedOnce) {
+    InputFeed::HoldButton("Fire2", true);
+    EXPECT_EQ(TraceButton("Fire2", 2), "..");
+    EXPECT_THAT(Journal::Lines(), ElementsAre(Field(&LogLine::Text, HasSubstr("\"Fire2\""))));
+}
+
+TEST_F(PolledInput, EachPressIsSeenByOnePhysicsStepWhateverTheirLength) {
+    for (float step : {0.02f, 0.002f}) {
+        Time::SetPhysicsStep(step);
+        auto& counter = NewObject("counter").Add<StepCounter>();
+        Frames();
+        for (int press = 0; press < 6; ++press) {
+            InputFeed::KeyDown(Key::Space);
+            InputFeed::KeyUp(Key::Space);
+            Frames(press % 3 + 2);
+        }
+        Frames(4);
+        EXPECT_EQ(counter.Presses, 6) << step;
+        EXPECT_EQ(counter.Releases, 6) << step;
+        EXPECT_TRUE(counter.HeldWhenPressed) << step;
+        EXPECT_LT(counter.HeldSteps, counter.Steps / 2) << step;
+    }
+}
+
 TEST(KeyNames, AreReadInEitherCase) {
     EXPECT_EQ(KeyNamed("escape"), Key::Escape);
     EXPECT_EQ(KeyNamed("L"), Key::L);
     EXPECT_EQ(KeyNamed("9"), Key::Digit9);
+    EXPECT_EQ(KeyNamed("Left Ctrl"), Key::LeftControl);
     EXPECT_EQ(KeyNamed("Spacebar"), std::nullopt);
     EXPECT_EQ(KeyNamed(""), std::nullopt);
 }

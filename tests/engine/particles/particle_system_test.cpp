@@ -11,6 +11,8 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
+constexpr Color kOrange{1, 0.5f, 0, 1};
+
 class Particles : public EngineTest {
 protected:
     void SetUp() override {
@@ -45,6 +47,62 @@ TEST_F(Particles, RateAndBurstsFollowTheCycleUpToTheLimit) {
         system.Play();
         Play(2.25f);
         EXPECT_EQ(system.ParticleCount(), expected);
+    }
+}
+
+TEST_F(Particles, AFractionalRateGivesItsWholeCountOnTheSecond) {
+    struct Case {
+        float Rate, Seconds;
+        int Expected;
+    };
+    for (const auto [rate, seconds, expected] : {Case{0.7f, 10, 7}, {1.5f, 10, 15}, {4.f / 3, 9, 12}, {0.25f, 12, 3}}) {
+        auto& system = Copy(*m_System);
+        system.Loop = true;
+        system.Rate = rate;
+        system.Play();
+        Play(seconds);
+        EXPECT_EQ(system.ParticleCount(), expected) << rate;
+        EXPECT_EQ(system.Rate, rate);
+        Destroy(system.Owner());
+    }
+}
+
+TEST_F(Particles, AStartDelayHoldsTheFirstCycleBackWhileItCountsAsAlive) {
+    m_System->Bursts = {{3}};
+    m_System->Lifetime = 0.5f;
+    m_System->StartDelay = 1;
+    auto& child = Copy(*m_System, m_System->Owner());
+    child.StartDelay = 0;
+    child.Lifetime = 2.5f;
+    EXPECT_FALSE(m_System->IsAlive()) << "before it has ever played";
+
+    m_System->Play();
+    EXPECT_TRUE(m_System->IsAlive());
+    EXPECT_TRUE(m_System->IsPlaying());
+    Play(0.9f);
+    EXPECT_EQ(m_System->ParticleCount(), 0);
+    EXPECT_EQ(child.ParticleCount(), 3);
+    Play(0.2f);
+    EXPECT_EQ(m_System->ParticleCount(), 3);
+    Play(1.2f);
+    EXPECT_EQ(m_System->ParticleCount(), 0);
+    EXPECT_TRUE(m_System->IsAlive()) << "its child still has particles";
+    Play(0.5f);
+    EXPECT_FALSE(m_System->IsAlive());
+    EXPECT_FALSE(child.IsAlive());
+}
+
+TEST_F(Particles, ACopyTakesTheStartColourSetOnItAndItsChildrenBeforeItsFirstBurst) {
+    auto& original = NewTemplate("effect").Add<ParticleSystem>();
+    original.Bursts = {{2}};
+    original.PlayWhenEnabled = true;
+    Copy(original, original.Owner());
+    auto& copy = Copy(original);
+    for (const auto& system : copy.Owner().FindAllInChildren<ParticleSystem>()) system->StartColor = kOrange;
+    Frames();
+    for (const auto& system : copy.Owner().FindAllInChildren<ParticleSystem>()) {
+        ASSERT_EQ(system->ParticleCount(), 2);
+        for (const Particle& particle : system->Particles()) EXPECT_EQ(particle.Tint, kOrange);
     }
 }
 
@@ -180,6 +238,20 @@ TEST_F(Particles, BulletsEndAtTheFirstSolidOfTheirLayersAndComeBatchedPerObject)
     EXPECT_THAT(log.Last.Point, IsNear({3, 9.5f, 0}, 0.02f));
     EXPECT_THAT(log.Last.Velocity, IsNear({0, 200, 0}));
     EXPECT_EQ(m_System->ParticleCount(), 1);
+}
+
+TEST_F(Particles, AWarmedUpStreamReportsEachObjectOnceInItsFirstFrame) {
+    NewObject("wall").SetPosition({0, 10, 0}).Add<BoxCollider>();
+    auto& log = m_System->Owner().Add<HitLog>();
+    m_System->Loop = m_System->Prewarm = true;
+    m_System->Rate = 30;
+    m_System->Lifetime = 1;
+    m_System->StartSpeed = 50;
+    m_System->Collisions = {.With = kDefaultLayer, .Bullets = true};
+    m_System->Play();
+    Frames();
+    ASSERT_EQ(log.Batches.size(), 1u);
+    EXPECT_GT(log.Batches[0].second, 10);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "tests/support/picture_test.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/engine/render/shapes.h"
-#include "tests/support/engine_test.h"
 
 namespace recess {
 
@@ -46,29 +46,9 @@ struct Sketch : Drawable {
     void Draw(DrawList& list) override { Paint(list); }
 };
 
-/// Looks at real pictures, from a camera at z = -10 with a black sky.
-class Picture : public EngineTest {
+/// Looks at real pictures, and counts the pixels of a colour around a point.
+class Picture : public PictureTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        m_Renderer = OffscreenRenderer::Open(error);
-        ASSERT_TRUE(m_Renderer) << error;
-        Start();
-        m_Camera = NewObject("Camera").SetPosition({0, 0, -10}).Add<Camera>();
-        m_Camera->BackgroundColor = kBlack;
-        Environment::Current().FogColor = kBlack;
-    }
-
-    void Shoot() {
-        m_Stats = m_Renderer->Draw(270, 480);
-        m_Shot = m_Renderer->Read();
-    }
-
-    Color SeenAt(Vector3 point) const {
-        const Vector3 onScreen = m_Camera->WorldToScreen(point);
-        return m_Shot.At(onScreen.x, onScreen.y);
-    }
-
     /// How many of the pixels within `radius` screen pixels of a world point look like `color`.
     int CountNear(Vector3 point, float radius, Color color) const {
         const Vector2 centre(m_Camera->WorldToScreen(point));
@@ -80,11 +60,6 @@ protected:
         }
         return count;
     }
-
-    std::unique_ptr<OffscreenRenderer> m_Renderer;
-    Ref<Camera> m_Camera;
-    DrawStats m_Stats;
-    Screenshot m_Shot;
 };
 
 TEST_F(Picture, TheSkyTakesTheThemesColoursAndFarThingsFadeIntoIt) {
@@ -99,6 +74,27 @@ TEST_F(Picture, TheSkyTakesTheThemesColoursAndFarThingsFadeIntoIt) {
     EXPECT_THAT(SeenAt({-1, 0, 0}), Looks(kRed));
     EXPECT_THAT(SeenAt({30, 0, 300}), Looks(m_Shot.At(5, 960)));
     EXPECT_THAT(SeenAt({0, 60, 300}), Looks(kRed));
+}
+
+TEST_F(Picture, ALiquidShowsUpToItsFillLevelOnARenderersOwnMaterial) {
+    MeshRenderer& jug = NewCube({0, 0, 0}, {2, 2, 2}, {.Lit = false, .Shade = Shading::Liquid});
+    jug.SharedMaterial()->SetColor("_Tint", kRed);
+    MeshRenderer& other = Copy(jug);
+    other.Owner().SetPosition({-3, 0, 0});
+    jug.OwnMaterial().SetFloat("_FillAmount", 0.5f);
+    jug.OwnMaterial().SetColor("_FoamColor", kGreen);
+    jug.OwnMaterial().SetFloat("_FoamDepth", 0.3f);
+    Shoot();
+    EXPECT_THAT(SeenAt({0, -0.5f, -1}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0, -0.15f, -1}), Looks(kGreen));
+    EXPECT_THAT(SeenAt({0, 0.5f, -1}), Looks(kBlack));
+    EXPECT_THAT(SeenAt({-3, 0.2f, -1}), Looks(kRed)) << "the shared material keeps its own level";
+
+    jug.OwnMaterial().SetFloat("_FillAmount", 0);
+    Shoot();
+    EXPECT_THAT(SeenAt({0, 0, -1}), Looks(kRed));
+    EXPECT_THAT(SeenAt({0, 0.35f, -1}), Looks(kGreen));
+    EXPECT_THAT(SeenAt({0, 0.8f, -1}), Looks(kBlack));
 }
 
 TEST_F(Picture, OnlyWhatIsSwitchedOnShowsAndWhereItsDrawOffsetPutsIt) {

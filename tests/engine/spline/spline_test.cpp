@@ -30,6 +30,22 @@ TEST_F(Splines, GoesByDistanceAndClampsAtItsEnds) {
     EXPECT_NEAR(m_Measure->ClosestDistance({9, 1, 2}), 6, 1e-3);
 }
 
+TEST_F(Splines, ALineLaidAtRatiosOfItsPointCountStopsShortOfTheEnd) {
+    m_Curve->Owner().SetPosition({0, 1, 0});
+    m_Curve->AddPoint({0, 0, 0}).AddPoint({0, 0, 4}).AddPoint({0, 0, 8}).AddPoint({4, 0, 8});
+    ASSERT_EQ(m_Curve->PointCount(), 4);
+    EXPECT_THAT(m_Curve->PointPosition(2), IsNear({0, 1, 8}));
+    EXPECT_THAT(m_Curve->PointPosition(9), IsNear({4, 1, 8})) << "clamped";
+
+    auto& line = m_Curve->Owner().Add<LineRenderer>();
+    line.SetPointCount(m_Curve->PointCount());
+    for (int i = 0; i < line.PointCount(); ++i) {
+        line.SetPoint(i, m_Measure->PositionAtRatio(static_cast<float>(i) / static_cast<float>(line.PointCount())));
+    }
+    EXPECT_THAT(line.Points.back(), IsNear({1, 1, 8}, 0.01f));
+    EXPECT_THAT(line.Points[2], IsNear({0, 1, 6}, 0.01f));
+}
+
 TEST_F(Splines, SmoothClosedPointsMakeARoundLoop) {
     std::vector<Vector3> points;
     for (float degrees = 0; degrees < 360; degrees += 30) points.emplace_back(Rotated({5, 0}, degrees), 0);

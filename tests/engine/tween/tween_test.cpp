@@ -61,6 +61,24 @@ TEST_F(Tweens, CompletionIsSkippedWhenCancelledOrWhenEitherObjectIsGone) {
     EXPECT_FALSE(m_Box);
 }
 
+TEST_F(Tweens, IdsAreNeverZeroOrReusedAndCancellingZeroOrAStaleOneStopsNothing) {
+    const TweenId finished = TweenWait(m_Box, 0);
+    Frames();
+    const TweenId running = TweenScale(m_Box, Vector3(2), 1);
+    EXPECT_GT(finished, 0);
+    EXPECT_GT(running, finished);
+    for (TweenId id : {0, kNoTween, finished, running + 1}) CancelTween(id);
+    EXPECT_TRUE(IsTweenRunning(running));
+
+    // An id kept from the last run still names nothing in the next.
+    EndRun();
+    Start([this] { m_Box = NewObject("box"); });
+    const TweenId next = TweenScale(m_Box, Vector3(2), 1);
+    EXPECT_NE(next, running);
+    CancelTween(running);
+    EXPECT_TRUE(IsTweenRunning(next));
+}
+
 TEST_F(Tweens, PerAxisTweensShareAnObjectAndPausesHoldThem) {
     TweenLocalPosition(m_Box, Axis::X, 4, 1);
     TweenLocalPosition(m_Box, Axis::Y, 2, 1).Unscaled();

@@ -2,6 +2,7 @@
 #include "engine/ui/queries.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_field.h"
+#include "engine/ui/virtual_button.h"
 #include "tests/engine/ui/ui_test.h"
 
 namespace recess {
@@ -118,6 +119,34 @@ TEST_F(Controls, OnlyButtonsThatATapWouldClickAreListed) {
     EXPECT_EQ(buttons[0].Name, "peeking");
     Tap(buttons[0].Position);
     EXPECT_EQ(Clicks(peeking), 1);
+}
+
+TEST_F(Controls, AnOnScreenButtonHoldsItsInputButtonInTheFramesOfItsTouch) {
+    Object& box = AddBox(m_Canvas, "jump");
+    box.Add<VirtualButton>();
+    std::string trace;
+    const auto note = [&] {
+        trace += Input::ButtonPressed("Jump")    ? 'P'
+                 : Input::ButtonHeld("Jump")     ? 'H'
+                 : Input::ButtonReleased("Jump") ? 'R'
+                                                 : '.';
+    };
+    Down(kMiddle + 90.f);
+    note();
+    Move(kMiddle + 400.f);
+    note();
+    Up(kMiddle + 400.f);
+    note();
+    Tap({10, 10});
+    note();
+    Down(kMiddle);
+    Frames();
+    note();
+    box.SetActive(false);
+    note();
+    Frames();
+    note();
+    EXPECT_EQ(trace, "PHR.HR.") << "switched off under the finger, it lets go";
 }
 
 TEST_F(Controls, OnlyTextsThatShowAreListed) {
