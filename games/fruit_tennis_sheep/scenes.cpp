@@ -1,10 +1,12 @@
 #include "engine/core/scene.h"
+#include "games/fruit_tennis_sheep/blender/scene/blender_scene.h"
 #include "games/fruit_tennis_sheep/tennis/scene/tennis_scene.h"
 
 namespace recess::fruit_tennis_sheep {
 namespace {
 
 const SceneList kScenes{
+    {"fruit-blender", blender::kBlenderHowToPlay, blender::BuildBlenderScene},
     {"tennis-duel", tennis::kTennisHowToPlay, tennis::BuildTennisScene},
 };
 

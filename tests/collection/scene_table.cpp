@@ -36,6 +36,11 @@ const SceneRow kRows[] = {
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
     // Fruit, tennis and sheep
+    // From the third level on, where bombs are thrown too.
+    {.Scene = "fruit-blender",
+     .WonBy = "slicing fruit near the top of its flight until the blender is full",
+     .LostBy = "tapping a bomb",
+     .Progress = {{"LM_CurrentLevel", 3}}},
     {.Scene = "tennis-duel",
      .WonBy = "sliding under every return until the opponent lets the ball through",
      .LostBy = "sliding out of the line of the opponent's return"},

@@ -25,17 +25,7 @@ Tween PopTo(ObjectArg object, float scale, float seconds) {
 // The router
 
 void UIManager_T::Fill() {
-    if (!listUI.empty() || !UIController::Instance) return;
-    for (const auto& panel : UIController::Instance->UIPanels)
-        if (panel) listUI[panel->PanelName] = panel;
-}
-
-template <class Panel>
-Panel* UIManager_T::Find(UIPanelName name) {
-    Fill();
-    const auto found = listUI.find(name);
-    if (found == listUI.end() || !found->second) return nullptr;
-    return dynamic_cast<Panel*>(found->second.Get());
+    if (UIController::Instance) listUI.Fill(*UIController::Instance);
 }
 
 void UIManager_T::SetJaugeGigaFrappe(float value) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
-
 #include "engine/ui/pointer_handler.h"
 #include "framework/flow/singleton.h"
 #include "framework/ui/ui_panel.h"
+#include "games/fruit_tennis_sheep/panel_router.h"
 
 namespace recess {
 
@@ -29,9 +28,12 @@ private:
     void OnFirstFrame() override { Fill(); }
     void Fill();
     template <class Panel>
-    Panel* Find(UIPanelName name);
+    Panel* Find(UIPanelName name) {
+        Fill();
+        return listUI.template Find<Panel>(name);
+    }
 
-    std::map<UIPanelName, Ref<UIPanel>> listUI;
+    fruit_tennis_sheep::PanelRouter listUI;
 };
 
 /// The title, with a finger that swings along the baseline and a pulsing hint.
