@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/fruit_tennis_sheep/blender/scene/blender_scene.h"
+#include "games/fruit_tennis_sheep/blender/scene/queue_scene.h"
 #include "games/fruit_tennis_sheep/tennis/scene/tennis_scene.h"
 
 namespace recess::fruit_tennis_sheep {
@@ -7,6 +8,7 @@ namespace {
 
 const SceneList kScenes{
     {"fruit-blender", blender::kBlenderHowToPlay, blender::BuildBlenderScene},
+    {"fruit-queue", blender::kQueueHowToPlay, blender::BuildQueueScene},
     {"tennis-duel", tennis::kTennisHowToPlay, tennis::BuildTennisScene},
 };
 

@@ -41,6 +41,7 @@ const SceneRow kRows[] = {
      .WonBy = "slicing fruit near the top of its flight until the blender is full",
      .LostBy = "tapping a bomb",
      .Progress = {{"LM_CurrentLevel", 3}}},
+    {.Scene = "fruit-queue", .LostBy = "letting the clock run out", .Changes = "^[0-9]+ s$"},
     {.Scene = "tennis-duel",
      .WonBy = "sliding under every return until the opponent lets the ball through",
      .LostBy = "sliding out of the line of the opponent's return"},

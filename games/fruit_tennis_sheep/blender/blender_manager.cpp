@@ -211,6 +211,7 @@ void LvlManager_Grusk::CreateRecipe() {
 
 bool LvlManager_Grusk::ProgressRecipe() {
     ++currentFruitRecipe;
+    if (!gm) return false;
     HudM->SetSliderAmount(static_cast<float>(currentFruitRecipe) / static_cast<float>(currentFruitNeed));
     if (currentFruitRecipe < currentFruitNeed || gm->furyMode) return false;
     gm->SpawnTop();

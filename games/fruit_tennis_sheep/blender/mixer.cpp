@@ -44,7 +44,7 @@ void BehaviourMixer_Grusk::OnTriggerEnter(Collider& other) {
     if (object.HasTag("Fruit")) {
         const Ref<BehaviourFruit_Cut_Grusk> piece = object.Find<BehaviourFruit_Cut_Grusk>();
         if (!piece || piece->alreadyInMixer) return;
-        std::erase(gm->listThrowObject, Ref<Object>(object));
+        if (gm) std::erase(gm->listThrowObject, Ref<Object>(object));
         listFruit.push_back(piece);
         piece->alreadyInMixer = true;
         if (!mixing) mixing = lvlM->ProgressRecipe();
@@ -67,7 +67,7 @@ void BehaviourMixer_Grusk::StartMix() {
     if (bottomLiquid) bottomLiquid->SetActive(true);
     tweenScaleMixer = TweenScale(parentObj, parentObj->LocalScale() - Vector3(0.04f, 0.02f, 0.04f), 0.04f).PingPong(18);
     Tilt(-3, 0.02f, 0, [this] { Tilt(6, 0.04f, 16, [this] { Tilt(3, 0.02f, 0, {}); }); });
-    gm->RemoveFruit();
+    if (gm) gm->RemoveFruit();
     timeMix = kMixSeconds / static_cast<float>(std::max<std::size_t>(listFruit.size(), 1));
     CallAfter("MixFruit", timeMix, &BehaviourMixer_Grusk::MixFruit);
 }
@@ -141,7 +141,7 @@ void BehaviourMixer_Grusk::Explode(Object& bomb) {
     explose = true;
     FeedBackManager_Grusk::Instance->PlayExplosionBomb();
     Destroy(bomb);
-    gm->StopGame();
+    if (gm) gm->StopGame();
     mixing = false;
     CallAfter("GameOver", 0.5f, &BehaviourMixer_Grusk::GameOver);
 }
@@ -163,7 +163,7 @@ void BehaviourMixer_Grusk::CleanMixer() {
 // The lid
 
 void BehaviourTop_Grusk::OnFirstFrame() {
-    const Ref<LvlManager_Grusk> level = GameManager_V2_Grusk::Instance->lvlM;
+    const auto* level = dynamic_cast<LvlManager_Grusk*>(LevelManager::Instance.Get());
     if (level && level->currentMixerScript) level->currentMixerScript->couvercle = Owner();
 }
 

@@ -16,6 +16,10 @@ constexpr int kGizmoSteps = 30;
 constexpr int kFirstBombLevel = 3;
 constexpr float kLandingRadius = 0.7f;
 
+Ref<LvlManager_Grusk> CurrentLevels() {
+    return dynamic_cast<LvlManager_Grusk*>(LevelManager::Instance.Get());
+}
+
 void EnableColliders(Object& object, bool on, Search search) {
     for (const auto& collider : object.FindAllInChildren<Collider>(search))
         if (collider) collider->SetEnabled(on);
@@ -44,7 +48,7 @@ void BehaviourObj_Grusk::InitTravel(Vector3 a, Vector3 b, Vector3 c, Vector3 d) 
 }
 
 void BehaviourObj_Grusk::Move() {
-    GameManager_V2_Grusk::Instance->listThrowObject.emplace_back(Owner());
+    if (GameManager_V2_Grusk::Instance) GameManager_V2_Grusk::Instance->listThrowObject.emplace_back(Owner());
     travelling = true;
     TweenValue(Owner(), currentProgress, 1, kTravelSeconds).Ease(typeEase).OnUpdate(*this, [this](float t) {
         ProgressFront(t);
@@ -90,7 +94,7 @@ void BehaviourFruit_Grusk::SetFruit() {
     Bombe->SetActive(false);
     int choices = Count(listFruit);
     const bool bombs = LevelManager::Instance && LevelManager::Instance->CurrentLevelIndex >= kFirstBombLevel &&
-                       !GameManager_V2_Grusk::Instance->furyMode;
+                       !(GameManager_V2_Grusk::Instance && GameManager_V2_Grusk::Instance->furyMode);
     if (bombs) ++choices;
     const int pick = Random().Int(0, choices);
     if (pick >= Count(listFruit)) {
@@ -188,7 +192,7 @@ void OutOfBounds_Grusk::OnContactEnter(const Contact& contact) {
         if (thrown->alreadyDestroy) return;
         thrown->alreadyDestroy = true;
         // A tapped bomb that misses the blender must still end the level.
-        const Ref<LvlManager_Grusk> level = GameManager_V2_Grusk::Instance->lvlM;
+        const Ref<LvlManager_Grusk> level = CurrentLevels();
         if (thrown->isBombe && other.GetLayer() == FruitLayer() && level && level->currentMixerScript) {
             level->currentMixerScript->Explode(other);
             return;
