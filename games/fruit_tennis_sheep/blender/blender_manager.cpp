@@ -119,6 +119,7 @@ void GameManager_V2_Grusk::ShootFruit(const Ref<Body>& currentTouch) {
     Object& object = currentTouch->Owner();
     const Ref<BehaviourFruit_Grusk> thrown = object.Find<BehaviourFruit_Grusk>();
     if (!thrown) return;
+    OnSliced.Raise(thrown->isBombe);
     if (!thrown->isBombe) {
         feedBackM->PlayHitFruit(object.Position(), thrown->FruitColor());
         thrown->TouchFruit(lvlM->currentMixerScript->posTop->Position());

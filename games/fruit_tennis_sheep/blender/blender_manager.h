@@ -62,6 +62,8 @@ public:
     std::vector<Vector3> tmpListAvailable;
     std::vector<Ref<Object>> listThrowObject;
     Vector3 p0{0}, p1{0}, p2{0}, p3{0};
+    /// Raised for each thrown object that a tap reaches; true for a bomb.
+    Event<bool> OnSliced;
 
     void StartGame();
     void SpawnObj(Object& templateObject);

@@ -65,6 +65,7 @@ void BehaviourMixer_Grusk::StartMix() {
     TweenValue(*parentObj, valueAmount, kFillFull, kMixSeconds).OnUpdate(*this, [this](float t) { FillSmoothie(t); });
     SetColorMixer();
     if (bottomLiquid) bottomLiquid->SetActive(true);
+    OnMixing.Raise();
     tweenScaleMixer = TweenScale(parentObj, parentObj->LocalScale() - Vector3(0.04f, 0.02f, 0.04f), 0.04f).PingPong(18);
     Tilt(-3, 0.02f, 0, [this] { Tilt(6, 0.04f, 16, [this] { Tilt(3, 0.02f, 0, {}); }); });
     if (gm) gm->RemoveFruit();
@@ -115,6 +116,7 @@ void BehaviourMixer_Grusk::MixFruit() {
     uiC->ShowPanel(UIPanelName::LEVEL_SUCCESS, true);
     smoothieFinish = true;
     mixing = false;
+    OnFinished.Raise(true);
 }
 
 void BehaviourMixer_Grusk::DestroyCouvercle() {
@@ -140,6 +142,7 @@ void BehaviourMixer_Grusk::Explode(Object& bomb) {
         if (auto body = couvercle->Find<Body>()) body->AddExplosionForce(kExplosionForce, posExplose, kExplosionRadius);
     explose = true;
     FeedBackManager_Grusk::Instance->PlayExplosionBomb();
+    OnFinished.Raise(false);
     Destroy(bomb);
     if (gm) gm->StopGame();
     mixing = false;

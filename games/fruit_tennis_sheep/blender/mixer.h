@@ -32,6 +32,11 @@ public:
     static constexpr float kFillFull = -0.95f;
     static constexpr float kMixSeconds = 1.4f;
 
+    /// Raised when a smoothie is done (true) or a blender blows up (false).
+    static inline Event<bool> OnFinished;
+    /// Raised when the lid comes down and the mixing starts.
+    static inline Event<> OnMixing;
+
     Ref<GameManager_V2_Grusk> gm;
     Ref<LvlManager_Grusk> lvlM;
     Ref<UIController> uiC;

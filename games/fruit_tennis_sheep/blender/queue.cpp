@@ -87,6 +87,7 @@ void GameManager_Grusk::ThrowFruit(float directionY) {
         if (const auto travel = front.Find<BehaviourObj_Grusk>()) travel->Move();
         currentThrow = {};
     }
+    OnThrown.Raise();
     if (endMixer && nextObj.empty()) controlM->canDrag = false;
     PassNextObj();
 }

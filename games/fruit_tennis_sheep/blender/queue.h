@@ -48,6 +48,8 @@ public:
     bool firstShoot = true;
     /// Fills the row when the manager starts, so that a first swipe has something to throw.
     bool FillOnStart = false;
+    /// Raised at each throw.
+    Event<> OnThrown;
 
     void CreateFruitStart();
     void InitBezier();

@@ -104,7 +104,13 @@ void BuildBlenderScene() {
     manager.timeBetweenFury = look.Calm;
     AddKitchen(blender);
     AddEffects(camera);
-    AddSounds(Music::Playful);
+    SoundManager& sounds = AddSounds(Music::Playful);
+    manager.OnSliced.Add(sounds, [](bool bomb) { PlaySound(bomb ? Sound::Refuse : Sound::Cut); });
+    BehaviourMixer_Grusk::OnMixing.Add(sounds, [] { PlaySound(Sound::Whoosh); });
+    BehaviourMixer_Grusk::OnFinished.Add(sounds, [](bool smoothie) {
+        PlaySound(smoothie ? Sound::Win : Sound::Explosion);
+        if (!smoothie && CameraFeedback::Instance) CameraFeedback::Instance->ScreenshakeHard();
+    });
 
     UIController& ui = Interface();
     TouchSurface(ui, "Kitchen").Add<ControllerManager_V2_Grusk>();

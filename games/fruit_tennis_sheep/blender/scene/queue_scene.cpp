@@ -84,7 +84,9 @@ void BuildQueueScene() {
     manager.FillOnStart = true;
     AddKitchen(blender);
     AddEffects(camera);
-    AddSounds(Music::Calm);
+    SoundManager& sounds = AddSounds(Music::Calm);
+    manager.OnThrown.Add(sounds, [] { PlaySound(Sound::Whoosh); });
+    BehaviourMixer_Grusk::OnFinished.Add(sounds, [](bool) { PlaySound(Sound::Explosion); });
 
     UIController& ui = Interface();
     TouchSurface(ui, "Kitchen").Add<FruitSwipeZone>();
