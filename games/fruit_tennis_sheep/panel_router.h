@@ -31,4 +31,28 @@ private:
     std::map<UIPanelName, Ref<UIPanel>> m_Panels;
 };
 
+/// A game's router on `Base`: it fills its map from `Controller()` when it starts, or at its first use if that comes
+/// earlier, and finds its panels there.
+template <class Base>
+class RoutesPanels : public Base {
+protected:
+    void OnFirstFrame() override { Fill(); }
+
+    template <class Panel>
+    Panel* Find(UIPanelName name) {
+        Fill();
+        return listUI.template Find<Panel>(name);
+    }
+
+    /// The controller whose panels are routed: the scene's.
+    virtual Ref<UIController> Controller() const { return UIController::Instance; }
+
+private:
+    void Fill() {
+        if (const Ref<UIController> ui = Controller()) listUI.Fill(*ui);
+    }
+
+    PanelRouter listUI;
+};
+
 }

@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 #include "games/fruit_tennis_sheep/blender/scene/blender_scene.h"
 #include "games/fruit_tennis_sheep/blender/scene/queue_scene.h"
+#include "games/fruit_tennis_sheep/sheep/scene/sheep_scene.h"
 #include "games/fruit_tennis_sheep/tennis/scene/tennis_scene.h"
 
 namespace recess::fruit_tennis_sheep {
@@ -9,6 +10,7 @@ namespace {
 const SceneList kScenes{
     {"fruit-blender", blender::kBlenderHowToPlay, blender::BuildBlenderScene},
     {"fruit-queue", blender::kQueueHowToPlay, blender::BuildQueueScene},
+    {"sheep-herding", sheep::kSheepHowToPlay, sheep::BuildSheepScene},
     {"tennis-duel", tennis::kTennisHowToPlay, tennis::BuildTennisScene},
 };
 

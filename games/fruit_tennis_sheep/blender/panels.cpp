@@ -17,8 +17,8 @@ constexpr int kFuryPulses = 10;
 
 // The router
 
-void HUDManager_Grusk::Fill() {
-    if (const Ref<UIController> ui = Owner().Find<UIController>()) listUI.Fill(*ui);
+Ref<UIController> HUDManager_Grusk::Controller() const {
+    return Owner().Find<UIController>();
 }
 
 void HUDManager_Grusk::InitGamePlay(int currentLevel) {

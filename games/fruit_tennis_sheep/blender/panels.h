@@ -18,7 +18,7 @@ class Label;
 namespace recess::blender {
 
 /// Finds the panels on the `UIController` beside it by name and passes calls on to them.
-class HUDManager_Grusk : public Component {
+class HUDManager_Grusk : public fruit_tennis_sheep::RoutesPanels<Component> {
 public:
     static inline Ref<HUDManager_Grusk> Instance;
 
@@ -30,15 +30,8 @@ public:
 
 private:
     void OnCreated() override { Instance = this; }
-    void OnFirstFrame() override { Fill(); }
-    void Fill();
-    template <class Panel>
-    Panel* Find(UIPanelName name) {
-        Fill();
-        return listUI.template Find<Panel>(name);
-    }
-
-    fruit_tennis_sheep::PanelRouter listUI;
+    /// The controller on the router's own object.
+    Ref<UIController> Controller() const override;
 };
 
 class PanelMenu_Grusk : public UIPanel {};

@@ -24,10 +24,6 @@ Tween PopTo(ObjectArg object, float scale, float seconds) {
 
 // The router
 
-void UIManager_T::Fill() {
-    if (UIController::Instance) listUI.Fill(*UIController::Instance);
-}
-
 void UIManager_T::SetJaugeGigaFrappe(float value) {
     if (auto* panel = Find<PanelGamePlay_T>(UIPanelName::GAMEPLAY)) panel->SetValueGigaFrappe(value);
 }

@@ -17,23 +17,12 @@ class ParticleSystem;
 namespace recess::tennis {
 
 /// Finds the game's panels in the `UIController` by name and passes calls on to them.
-class UIManager_T : public Singleton<UIManager_T> {
+class UIManager_T : public fruit_tennis_sheep::RoutesPanels<Singleton<UIManager_T>> {
 public:
     void SetJaugeGigaFrappe(float value);
     void InitSuccess();
     void InitGameOver();
     void SetLevel(int lvl);
-
-private:
-    void OnFirstFrame() override { Fill(); }
-    void Fill();
-    template <class Panel>
-    Panel* Find(UIPanelName name) {
-        Fill();
-        return listUI.template Find<Panel>(name);
-    }
-
-    fruit_tennis_sheep::PanelRouter listUI;
 };
 
 /// The title, with a finger that swings along the baseline and a pulsing hint.
