@@ -58,6 +58,20 @@ const SceneRow kRows[] = {
     {.Scene = "taxi-pickup", .Changes = "^[0-9]+ m$", .LeftToChance = false},
     {.Scene = "taxi", .WonBy = "driving into the exit lane", .LostBy = "switching into a car"},
 
+    // Fruit, tennis and sheep
+    // From the third level on, where bombs are thrown too.
+    {.Scene = "fruit-blender",
+     .WonBy = "slicing fruit near the top of its flight until the blender is full",
+     .LostBy = "tapping a bomb",
+     .Progress = {{"LM_CurrentLevel", 3}}},
+    {.Scene = "fruit-queue", .LostBy = "letting the clock run out", .Changes = "^[0-9]+ s$"},
+    {.Scene = "sheep-herding",
+     .WonBy = "drawing a funnel of fences into a clear lane to the pen of each field",
+     .LostBy = "funnelling the flock off the side of the field"},
+    {.Scene = "tennis-duel",
+     .WonBy = "sliding under every return until the opponent lets the ball through",
+     .LostBy = "sliding out of the line of the opponent's return"},
+
     // Prototypes
     {.Scene = "slingshot",
      .WonBy = "collecting the stars",

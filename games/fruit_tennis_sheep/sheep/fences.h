@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/surface.h"
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/ui/pointer_handler.h"
+#include "framework/flow/singleton.h"
+
+namespace recess {
+
+class FeedbackManager;
+
+}
+
+namespace recess::sheep {
+
+class GameManager_Hinto;
+
+/// The ground that fences are drawn on, and the layer of the sheep that a fence may not be built over.
+Layer FloorLayer();
+Layer AnimalLayer();
+/// Spawn areas and triggers lie on a layer that the rays of the finger and of the sheep pass through.
+Layer UnseenLayer();
+LayerMask RayLayers();
+
+/// A fence drawn under the finger: a chain of short walls, each with its panel and posts.
+class Line : public Component {
+public:
+    Surface matCollider;
+    Ref<LineRenderer> lineRenderer;
+    float distanceBetweenPoints = 0.2f;
+    float distanceMax = 0.3f;
+    float hauteurLineRenderer = 3;
+    Ref<Object> fence;
+    Ref<Object> FencePoteau;
+    Ref<FeedbackManager> feedBackM;
+    std::optional<std::vector<Vector2>> points;
+    LayerMask layerMaskObstacles;
+    Ref<Object> tmpWall;
+    std::vector<Ref<Object>> listWall;
+    bool firstFence = true;
+
+    /// Adds the finger's ground point; false when the fence has ended and a new one must begin.
+    bool UpdateWall(Vector2 point);
+    void DrawLine(Vector2 point);
+    void StopDrawing();
+    void SpawnFenceMiddle(Object& wall);
+    void SpawnFencePoteau(Vector3 position, Object& wall);
+    void SetPointWall(Vector2 point) { points->push_back(point); }
+
+private:
+    void OnFirstFrame() override;
+};
+
+/// The full-screen surface on which fences are drawn; the end of the first stroke of a field starts its play.
+class ControlManager_Hinto : public Singleton<ControlManager_Hinto>, public PointerHandler {
+public:
+    Ref<Line> lineTemplate;
+    Ref<Line> activeLine;
+    std::vector<Ref<Line>> listActiveLine;
+    Ref<GameManager_Hinto> gm;
+    Ref<Camera> mainCamera;
+    bool gameStart = false;
+    bool canPlay = true;
+
+    void OnPress(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
+    void RestartControl();
+
+private:
+    void OnFirstFrame() override;
+    Ref<Line> NewLine();
+};
+
+}

@@ -1,0 +1,143 @@
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/storage/prefs.h"
+#include "games/fruit_tennis_sheep/sheep/fences.h"
+#include "games/fruit_tennis_sheep/sheep/levels.h"
+#include "games/fruit_tennis_sheep/sheep/sheep_game.h"
+#include "tests/support/play_test.h"
+
+namespace recess::sheep {
+namespace {
+
+using testing::ElementsAre;
+
+class SheepHerding : public PlayTest {
+protected:
+    void Start(int level) {
+        Store(LevelManager::Key_CurrentLevel, level);
+        Launch("sheep-herding");
+        manager = GameManager_Hinto::Instance();
+        levels = manager->lvlManager;
+        // A short stroke far behind the flock starts play.
+        Drag({540, 150}, {700, 150}, 0.2f);
+        ASSERT_TRUE(manager->gameOn);
+    }
+
+    BehaviourSheep_Hinto& Sheep(int index) const { return *manager->AnimalsMoving[static_cast<std::size_t>(index)]; }
+
+    /// What the pen reports as the first sheep of the flock walks in, and what a hazard reports.
+    void Arrive(int count) {
+        const float pen = manager->scriptSpawn->Owner().Position().z + 38;
+        for (int i = 0; i < count; ++i) {
+            BehaviourSheep_Hinto& sheep = Sheep(0);
+            sheep.Owner().SetPosition({0, 2.6f, pen});
+            manager->AnimalsOutOfGame(sheep, true);
+        }
+    }
+    void LoseAll() {
+        while (!manager->AnimalsMoving.empty()) manager->AnimalsOutOfGame(Sheep(0), false);
+    }
+
+    Ref<GameManager_Hinto> manager;
+    Ref<LevelManager_Hinto> levels;
+};
+
+TEST_F(SheepHerding, ASavedSheepAndTheLastWalkerLostStillWinTheFinalField) {
+    Start(1);
+    Arrive(1);
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("LEVEL_SUCCESS"); }, 2));
+    EXPECT_EQ(manager->currentSave, 1);
+}
+
+TEST_F(SheepHerding, AFieldWithNoArrivalIsLostAndOneWithSomeGoesOnWithThem) {
+    Start(2);
+    const float x = manager->rangeSpeed.x, y = manager->rangeSpeed.y;
+    Arrive(3);
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([&] { return manager->AnimalsMoving.size() == 3u && !manager->alreadyFinish; }, 2));
+    EXPECT_EQ(levels->currentSousLevel, 1);
+    ASSERT_TRUE(PlayUntil([&] { return ControlManager_Hinto::Instance()->canPlay; }, 4)) << "the camera arrives";
+    Drag({540, 150}, {700, 150}, 0.2f);
+    EXPECT_NEAR(manager->currentSpeedSheeps, x + 0.4f * (y - x), 1e-4f);
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, 3));
+}
+
+TEST_F(SheepHerding, AnArrivedSheepLeavesItsFlockTiesAndALostOneLeavesBothLists) {
+    Start(2);
+    BehaviourSheep_Hinto& leader = Sheep(0);
+    BehaviourSheep_Hinto& follower = Sheep(1);
+    leader.masterFollow = true;
+    leader.counterCollider = 2;
+    follower.currentState = stateSheep::Follow;
+    follower.parentFollow = leader.Owner();
+    leader.sheepFollowing.emplace_back(follower);
+    manager->AnimalsOutOfGame(leader, true);
+    EXPECT_TRUE(leader.sheepFollowing.empty());
+    EXPECT_EQ(leader.counterCollider, 0);
+    EXPECT_FALSE(leader.masterFollow);
+    EXPECT_EQ(follower.currentState, stateSheep::Moving);
+    EXPECT_FALSE(follower.parentFollow);
+    manager->killAnimals(leader);
+    Frames(1);
+    EXPECT_TRUE(manager->AnimalsArrived.empty()) << "a lost sheep is in no list";
+}
+
+TEST_F(SheepHerding, ARestartWhileTheCameraSlidesOnLeavesItAtTheStartAndLetsFencesBeDrawn) {
+    Start(2);
+    const Vector3 start = levels->PositionStart;
+    Arrive(2);
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([&] { return levels->currentSousLevel == 1; }, 2));
+    Play(0.5f);
+    Press("restart");
+    Play(3);
+    EXPECT_EQ(Camera::Main()->Owner().Position(), start);
+    EXPECT_TRUE(ControlManager_Hinto::Instance()->canPlay);
+    EXPECT_EQ(levels->currentSousLevel, 0);
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+}
+
+TEST_F(SheepHerding, FastForwardEndsWithTheField) {
+    Start(2);
+    const float scale = Time::Scale(), step = Time::PhysicsStep();
+    Press("speed");
+    EXPECT_FLOAT_EQ(Time::Scale(), scale * 3);
+    Arrive(1);
+    LoseAll();
+    Play(0.2f);
+    EXPECT_FLOAT_EQ(Time::Scale(), scale);
+    EXPECT_FLOAT_EQ(Time::PhysicsStep(), step);
+}
+
+TEST_F(SheepHerding, AFenceGrowsByStepsBetweenItsTwoLimitsAndEndsAtALongerOne) {
+    Launch("sheep-herding");
+    Line& line = Copy(*ControlManager_Hinto::Instance()->lineTemplate);
+    line.Owner().SetActive(true);
+    Frames(1);
+    // Far from the flock, on the first field's ground.
+    Vector2 at{-5, 30};
+    ASSERT_TRUE(line.UpdateWall(at));
+    for (const auto& [move, walls, goesOn] :
+         {std::tuple{0.15f, 0, true}, {0.25f, 1, true}, {0.29f, 1, true}, {0.31f, 0, false}}) {
+        const std::size_t before = line.listWall.size();
+        at.y += move;
+        EXPECT_EQ(line.UpdateWall(at), goesOn) << move;
+        EXPECT_EQ(line.listWall.size() - before, static_cast<std::size_t>(walls)) << move;
+        if (walls == 0) at.y -= move;
+    }
+}
+
+TEST_F(SheepHerding, TheAutomaticPlayerWinsTenLevelsInARowAndCanLose) {
+    Store(LevelManager::Key_CurrentLevel, 1);
+    Launch("sheep-herding");
+    for (int level = 1; level <= 10; ++level)
+        ASSERT_EQ(Autoplay(Goal::Win, 150, 0.15f), Outcome::Won) << "level " << level;
+    EXPECT_EQ(Autoplay(Goal::Lose, 150, 0.15f), Outcome::Lost);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 11);
+}
+
+}
+}
