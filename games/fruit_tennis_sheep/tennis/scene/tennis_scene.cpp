@@ -282,7 +282,8 @@ void AddCamera(Object& player) {
 void AddTitle(UIController& ui) {
     auto& panel = Panel<PanelMenu_T>(ui, UIPanelName::TITLE_SCREEN);
     Logo(panel, "TENNIS\nDUEL", AtTop(360), kYellow);
-    panel.textLevel = Text(panel, "Level " + std::to_string(StoredLevel()), AtTop(590), 72, kCream);
+    // Above the logo: below it stands the court's own scoreboard, which names the level too.
+    panel.textLevel = Text(panel, "Level " + std::to_string(StoredLevel()), AtTop(90), 72, kCream);
     Hint(panel, kTennisHowToPlay, AtBottom(170));
     Object& finger = Picture(panel, Icon::Hand, AtBottom(520), 170).Owner();
     finger.Get<Image>().TakesTouches = false;
