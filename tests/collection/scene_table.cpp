@@ -39,6 +39,9 @@ const SceneRow kRows[] = {
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
     {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road"},
+
+    // Golf and slider
+    {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
 };
 
 }
