@@ -1,11 +1,16 @@
 #include "engine/core/scene.h"
 #include "games/golf_slider/golf/scene/golf_scene.h"
+#include "games/golf_slider/islands/scene/islands_scene.h"
+#include "games/golf_slider/planet/scene/planet_scene.h"
 
 namespace recess::golf {
 namespace {
 
 const SceneList kScenes{
     {"golf", kGolfHowToPlay, BuildGolfScene},
+    {"golf-islands", kIslandGolfHowToPlay, BuildIslandGolfScene},
+    {"golf-planet", kPlanetGolfHowToPlay, BuildPlanetGolfScene},
+    {"golf-island-hop", kIslandHopHowToPlay, BuildIslandHopScene},
 };
 
 }

@@ -41,6 +41,11 @@ const SceneRow kRows[] = {
     {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road"},
 
     // Golf and slider
+    {.Scene = "golf-islands",
+     .WonBy = "hopping with perfect releases or the star, then putting a little past the flag"},
+    {.Scene = "golf-planet", .WonBy = "charging less as the flag comes near, and turning round when it lies behind"},
+    {.Scene = "golf-island-hop",
+     .WonBy = "letting go as the gauge passes each hop's force, then a short hop into the hole"},
     {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
 };
 

@@ -10,9 +10,9 @@
 #include "engine/ui/slider.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/golf_slider/golf/ball_common.h"
 #include "games/golf_slider/golf/golf_course.h"
 #include "games/golf_slider/golf/golf_session.h"
-#include "kit/palette.h"
 
 namespace recess::golf {
 namespace {
@@ -21,23 +21,6 @@ constexpr float kStill = 0.02f;
 constexpr float kDirectRange = 500;
 constexpr float kFarRange = 250;
 constexpr float kCloseRange = 25;
-
-/// Every component, taken with its sign, below the threshold: a ball that runs backwards counts as still.
-bool AllBelow(Vector3 velocity) {
-    return velocity.x < kStill && velocity.y < kStill && velocity.z < kStill;
-}
-
-Layer FloorLayer() {
-    return Layer::Named("Floor");
-}
-
-Layer EnemyLayer() {
-    return Layer::Named("Enemy");
-}
-
-void SetEmission(const Ref<ParticleSystem>& particles, bool on) {
-    if (particles) particles->EmissionEnabled = on;
-}
 
 void CopyAt(const Ref<Object>& effect, Vector3 position) {
     if (!effect) return;
@@ -136,7 +119,7 @@ void PlayerGolfBall_V4::DampOnGround() {
 
 void PlayerGolfBall_V4::StepInAir() {
     timerBallStop = 0;
-    if (!AllBelow(body->Velocity())) return;
+    if (!AllBelow(body->Velocity(), kStill)) return;
     timerSecurity += Time::Delta();
     if (timerSecurity > 1) {
         onGround = true;
@@ -145,16 +128,14 @@ void PlayerGolfBall_V4::StepInAir() {
 }
 
 bool PlayerGolfBall_V4::CheckBallStop() {
-    if (!AllBelow(body->Velocity())) return false;
+    if (!AllBelow(body->Velocity(), kStill)) return false;
     onGround = true;
     return timerBallStop > 1;
 }
 
 void PlayerGolfBall_V4::Praise(const std::string& text) const {
     const auto& feedback = FeedbackManager::Instance;
-    if (!feedback || !feedback->RichFeedback) return;
-    const Object& anchor = feedback->RichFeedback->Owner();
-    feedback->Show3DFeedBackScaling(text, anchor.Position(), Vector3(0), 0.5f, kWhite, 1.5f, anchor.Parent());
+    ShowPraise(text, 1.5f, feedback && feedback->RichFeedback ? feedback->RichFeedback->Owner().Parent() : nullptr);
 }
 
 void PlayerGolfBall_V4::Fly(Vector3 end, bool isPerfect, bool isDirect, bool resetClock) {
@@ -288,10 +269,7 @@ Sequence PlayerGolfBall_V4::ThrowBall(bool isPerfect, bool isDirect) {
 }
 
 void PlayerGolfBall_V4::TurnToFlag() {
-    const Vector3 flag = finishFlag->Position();
-    body->FrozenRotation = {};
-    Owner().LookAt({flag.x, Owner().Position().y, flag.z});
-    body->FrozenRotation = kAllAxes;
+    TurnBallTo(*body, finishFlag->Position());
 }
 
 void PlayerGolfBall_V4::FaceCloseFlag() {
@@ -378,22 +356,11 @@ void PlayerGolfBall_V4::Victory() {
     VibrationManager::VibrateSuccess();
     SetEmission(fireParticles, false);
     SetEmission(speedParticles, false);
-    body->SetKinematic(true);
-    body->UseGravity = false;
-    body->SetVelocity(Vector3(0));
-    body->FrozenPosition = kAllAxes;
-    if (ballModel) {
-        TweenLocalPosition(ballModel, Axis::Y, -2, 1);
-        TweenScale(ballModel, Vector3(0), 1);
-    }
+    SinkBall(*body, ballModel);
     isDead = true;
 
     if (const auto& feedback = FeedbackManager::Instance) {
-        if (feedback->RichFeedback) {
-            const Object& anchor = feedback->RichFeedback->Owner();
-            feedback->Show3DFeedBack("VICTORY !", anchor.Position() + kUp * 0.15f, Vector3(0), 2, kit::kRed, 1.5f,
-                                     anchor.Parent());
-        }
+        ShowVictory(0.15f, feedback->RichFeedback ? feedback->RichFeedback->Owner().Parent() : nullptr);
         feedback->PlayExplosion(Owner().Position());
     }
     CopyAt(perfectDirectParticles, finishFlag->Position());

@@ -14,6 +14,7 @@
 #include "games/golf_slider/golf/golf_ball.h"
 #include "games/golf_slider/golf/golf_course.h"
 #include "games/golf_slider/golf/golf_session.h"
+#include "games/golf_slider/golf/scene/hole_frame.h"
 #include "kit/effects/effects.h"
 #include "kit/models/links.h"
 #include "kit/models/model.h"
@@ -121,9 +122,7 @@ GroundController& AddCourse() {
     ground.distanceMaxSpawn = 12;
     ground.flag = FlagTemplate();
 
-    Object& killZone = NewObject("KillZone").SetPosition({0, -45, 200}).SetTag("KillZone");
-    killZone.SetLayer(Layer::Named("Enemy"));
-    killZone.Add<BoxCollider>(Vector3(3000, 10, 3000)).SetTrigger();
+    AddKillZone(-45);
     return ground;
 }
 
@@ -155,18 +154,6 @@ PlayerGolfBall_V4& AddBall() {
     ball.testPowerGauge = Ease::Linear;
     AddBallEffects(ball);
     return ball;
-}
-
-void AddFeedback(PlayerGolfBall_V4& ball, const UIController& ui) {
-    auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
-    feedback.flashImage = ui.FlashImage;
-    Object& anchor = ball.Owner().AddChild("TextAnchor").SetLocalPosition({0, 2.2f, 0});
-    Object& text = NewTemplate("Praise");
-    text.SetParent(anchor, Keep::LocalPose);
-    auto& label = text.Add<Text3D>("", 0.6f);
-    label.FacesCamera = label.AlwaysOnTop = true;
-    feedback.RichFeedback = label;
-    feedback.ExplosionParticles = StarBurst(feedback.Owner().AddChild("Burst"));
 }
 
 /// A chase view from behind and above the ball, a higher one over the green, and two sky gradients.
@@ -260,7 +247,7 @@ void BuildGolfScene() {
     UIController& ui = Interface();
     PlayerGolfBall_V4& ball = AddBall();
     Camera& camera = AddCamera(ball);
-    AddFeedback(ball, ui);
+    AddBallFeedback(ball.Owner(), ui);
     GroundController& ground = AddCourse();
     AddLevels(ground, camera);
     AddHud(ball, manager, ui);
