@@ -2,6 +2,7 @@
 #include "games/golf_slider/golf/scene/golf_scene.h"
 #include "games/golf_slider/islands/scene/islands_scene.h"
 #include "games/golf_slider/planet/scene/planet_scene.h"
+#include "games/golf_slider/runners/scene/runner_scenes.h"
 
 namespace recess::golf {
 namespace {
@@ -11,6 +12,10 @@ const SceneList kScenes{
     {"golf-islands", kIslandGolfHowToPlay, BuildIslandGolfScene},
     {"golf-planet", kPlanetGolfHowToPlay, BuildPlanetGolfScene},
     {"golf-island-hop", kIslandHopHowToPlay, BuildIslandHopScene},
+    {"lane-dash", kLaneDashHowToPlay, BuildLaneDashScene},
+    {"fly-runner", kFlyRunnerHowToPlay, BuildFlyRunnerScene},
+    {"bounce-ball", kBounceBallHowToPlay, BuildBounceBallScene},
+    {"charge-jump", kChargeJumpHowToPlay, BuildChargeJumpScene},
 };
 
 }

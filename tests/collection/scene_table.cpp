@@ -46,6 +46,10 @@ const SceneRow kRows[] = {
     {.Scene = "golf-planet", .WonBy = "charging less as the flag comes near, and turning round when it lies behind"},
     {.Scene = "golf-island-hop",
      .WonBy = "letting go as the gauge passes each hop's force, then a short hop into the hole"},
+    {.Scene = "lane-dash", .LostBy = "keeping to the lane of the next block", .Changes = "^[0-9]+$"},
+    {.Scene = "fly-runner", .Changes = "^[0-9]+$"},
+    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$"},
+    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$"},
     {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
 };
 
