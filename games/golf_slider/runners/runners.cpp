@@ -26,12 +26,12 @@ float Percent() {
 
 }
 
-void DashPlayer::OnFirstFrame() {
-    GameManager::OnGameStarted.Add(this, &DashPlayer::StartRunning);
-    GameManager::OnGameEnded.Add(this, &DashPlayer::StopRunning);
+void SessionRunner::OnFirstFrame() {
+    GameManager::OnGameStarted.Add(this, &SessionRunner::StartRunning);
+    GameManager::OnGameEnded.Add(this, &SessionRunner::StopRunning);
 }
 
-void DashPlayer::OnDestroyed() {
+void SessionRunner::OnDestroyed() {
     GameManager::OnGameStarted.Remove(this);
     GameManager::OnGameEnded.Remove(this);
 }
@@ -87,16 +87,6 @@ void DashObstacle::ShowOne() {
 
 void DashControlZone::OnFrame() {
     if (const auto camera = Camera::Main()) AngleOffset = -camera->Owner().Euler().y;
-}
-
-void FlyPlayer::OnFirstFrame() {
-    GameManager::OnGameStarted.Add(this, &FlyPlayer::StartRunning);
-    GameManager::OnGameEnded.Add(this, &FlyPlayer::StopRunning);
-}
-
-void FlyPlayer::OnDestroyed() {
-    GameManager::OnGameStarted.Remove(this);
-    GameManager::OnGameEnded.Remove(this);
 }
 
 void FlyPlayer::OnFrame() {

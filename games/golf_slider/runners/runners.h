@@ -12,9 +12,22 @@ class ParticleSystem;
 
 namespace recess::golf {
 
+/// A runner that moves only between the start and the end of the framework's game.
+class SessionRunner : public Component {
+public:
+    bool CanMove = false;
+
+    void StartRunning() { CanMove = true; }
+    void StopRunning() { CanMove = false; }
+
+protected:
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+};
+
 /// Runs forward at a fixed speed and changes between three lanes while a half of the screen, or an arrow key, is
 /// held. An "Enemy" ends the game; every trigger it passes scores.
-class DashPlayer : public Component {
+class DashPlayer : public SessionRunner {
 public:
     float MovingSpeed = 100;
     float MaxAmplitude = 4;
@@ -23,15 +36,9 @@ public:
     float lastTargetX = 0;
     bool left = false;
     bool right = false;
-    bool CanMove = false;
-
-    void StartRunning() { CanMove = true; }
-    void StopRunning() { CanMove = false; }
 
 private:
-    void OnFirstFrame() override;
     void OnFrame() override;
-    void OnDestroyed() override;
     void OnContactEnter(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
 };
@@ -60,21 +67,15 @@ private:
 };
 
 /// Flies forward at a fixed speed, its cockpit put off centre by the joystick. Every trigger it passes scores.
-class FlyPlayer : public Component {
+class FlyPlayer : public SessionRunner {
 public:
     float MovingSpeed = 100;
     Ref<Object> CockpitGO;
     float MovementAmplitude = 5;
-    bool CanMove = false;
-
-    void StartRunning() { CanMove = true; }
-    void StopRunning() { CanMove = false; }
 
 private:
-    void OnFirstFrame() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
-    void OnDestroyed() override;
     void OnTriggerEnter(Collider& other) override;
 };
 
