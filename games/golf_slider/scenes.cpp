@@ -3,6 +3,7 @@
 #include "games/golf_slider/islands/scene/islands_scene.h"
 #include "games/golf_slider/planet/scene/planet_scene.h"
 #include "games/golf_slider/runners/scene/runner_scenes.h"
+#include "games/golf_slider/slider/scene/slider_scene.h"
 
 namespace recess::golf {
 namespace {
@@ -12,6 +13,7 @@ const SceneList kScenes{
     {"golf-islands", kIslandGolfHowToPlay, BuildIslandGolfScene},
     {"golf-planet", kPlanetGolfHowToPlay, BuildPlanetGolfScene},
     {"golf-island-hop", kIslandHopHowToPlay, BuildIslandHopScene},
+    {"rail-slider", kRailSliderHowToPlay, BuildRailSliderScene},
     {"lane-dash", kLaneDashHowToPlay, BuildLaneDashScene},
     {"fly-runner", kFlyRunnerHowToPlay, BuildFlyRunnerScene},
     {"bounce-ball", kBounceBallHowToPlay, BuildBounceBallScene},
