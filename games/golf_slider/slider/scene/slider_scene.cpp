@@ -197,7 +197,7 @@ void AddHud(PlayerSliderBehavior& rider, GameManager_Mopek& manager, LevelManage
     auto& hud = NewObject("Hud").Add<HudManager_Mopek>();
     auto title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "RAIL\nSLIDER", kRailSliderHowToPlay);
     title.Play.OnClick(manager, &GameManager_Mopek::InitGame);
-    hud.LevelTitle = Text(title.Panel, "LEVEL 1", AtTop(560), 64);
+    hud.LevelTitle = Text(title.Panel, "LEVEL 1", AtTop(700), 64, kYellow);
 
     auto& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     auto& surface = TouchSurface(gameplay).Add<ControlManager_Mopek>();
