@@ -230,7 +230,10 @@ void AddHud(PlayerGolfBall_V4& ball, GameManager_Eskal& manager, UIController& u
     ball.hitValue = Text(gameplay, "0", AtTopRight(150, 140), 64);
     Text(gameplay, "POWER", AtBottom(330), 44);
     ball.powerGauge = ProgressBar(gameplay, AtBottom(250), {640, 64}, kOrange);
-    hud.fingerTuto = Hint(gameplay, "Hold anywhere, let go in the orange").Owner();
+    // The perfect window, from nine tenths of the mark to the mark, lies at about the same share of the gauge
+    // before and after the mark becomes the distance to the flag.
+    Plate(gameplay, AtBottom(250, 256), {64, 76}, kWhite.WithAlpha(0.55f));
+    hud.fingerTuto = Hint(gameplay, "Hold anywhere, let go on the white band").Owner();
 
     auto won = SuccessScreen(Panel(ui, UIPanelName::IO_SESSION_END));
     won.Proceed.OnClick(manager, &GameManager_Eskal::Retry);
