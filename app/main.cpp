@@ -17,6 +17,8 @@ using Interval = std::chrono::duration<double>;
 
 void PlayUntilClosed(Window& window, Runtime& runtime, AudioOutput& audio) {
     FramePacer pacer;
+    // Two frames a picture, when pictures are dear: 30 a second.
+    pacer.SetLeastFramesPerPicture(window.DrawsSlowly() ? 2 : 1);
     bool wasHidden = false;
     Clock::time_point before = Clock::now();
     for (window.ReadEvents(); !window.IsClosed() && !runtime.QuitRequested(); window.ReadEvents()) {

@@ -16,7 +16,8 @@ constexpr float kCornerRadius = 36;
 constexpr Color kBannerColor = Color::Hex(0xffd95a);
 constexpr Color kTextColor = Color::Hex(0x2d2a55);
 
-/// It takes no touches, so play goes on underneath.
+/// It takes no touches, so play goes on underneath. While it shows it takes the top of the screen for itself: the safe
+/// area ends below it, so the game's interface moves down out of its way.
 class NoticeBanner : public Drawable {
 public:
     static inline Ref<NoticeBanner> Instance;
@@ -27,9 +28,8 @@ public:
 
     void Draw(DrawList& list) override {
         if (Messages.empty()) return;
-        const TextStyle style{.Size = 44, .Wrap = true, .Rich = false};
-        const TextLayout text = LayoutText(Messages.front(), style, {Screen::kWidth - 4 * kMargin, 0});
-        const Vector2 max = Screen::SafeArea().Max - kMargin;
+        const TextLayout text = Layout(Messages.front());
+        const Vector2 max(Screen::kWidth - kMargin, Screen::Height() - m_TopEdge - kMargin);
         const Vector2 min(kMargin, max.y - text.Size.y - 2 * kMargin);
         list.PushClip({min, max, kCornerRadius});
         list.AddSprite({}, min, max, kBannerColor);
@@ -40,15 +40,37 @@ public:
     }
 
 private:
+    static TextLayout Layout(const std::string& message) {
+        const TextStyle style{.Size = 44, .Wrap = true, .Rich = false};
+        return LayoutText(message, style, {Screen::kWidth - 4 * kMargin, 0});
+    }
+
     void OnFrame() override {
         if (Messages.empty()) return;
+        if (m_Shown == 0) TakeTheTop();
         m_Shown += Time::UnscaledDelta();
         if (m_Shown < kSecondsShown) return;
         m_Shown = 0;
         Messages.pop_front();
+        GiveBackTheTop();
+    }
+
+    void TakeTheTop() {
+        const Rect safe = Screen::SafeArea();
+        m_TopEdge = Screen::Height() - safe.Max.y;
+        const float banner = Layout(Messages.front()).Size.y + 3 * kMargin;
+        Screen::SetUnsafeEdges(safe.Min.y, m_TopEdge + banner + kMargin);
+    }
+
+    void GiveBackTheTop() const { Screen::SetUnsafeEdges(Screen::SafeArea().Min.y, m_TopEdge); }
+
+    void OnDestroyed() override {
+        if (!Messages.empty() && m_Shown > 0) GiveBackTheTop();
     }
 
     float m_Shown = 0;
+    /// The top edge that the display hides, without the banner.
+    float m_TopEdge = 0;
 };
 
 }

@@ -31,7 +31,7 @@ Runtime::Runtime(SceneInfo scene, RunOptions options) : m_SavedData(std::make_un
     Settings::Apply(options.Settings);
     CurrentDevices() = std::move(options.Desktop);
     Random() = Generator(options.Seed);
-    EffectsRandom() = Generator(~options.Seed);
+    EffectsRandom() = Generator(options.EffectsSeed.value_or(~options.Seed));
     World::Current().Scene = std::move(scene);
     LoadScene();
 }

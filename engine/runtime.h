@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ class SavedData;
 
 struct RunOptions {
     std::uint64_t Seed = 1;
+    /// The seed of the looks' own numbers; unset, one made from `Seed`.
+    std::optional<std::uint64_t> EffectsSeed;
     /// Where progress is kept; without one, a temporary folder.
     std::filesystem::path DataFolder;
     /// Laid over the shipped settings.

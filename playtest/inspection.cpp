@@ -57,6 +57,17 @@ void AddObject(Digest& digest, const Object& object) {
     }
 }
 
+Digest DigestOfTheWorld() {
+    Digest digest;
+    ForEachObject(Search::IncludeInactive, [&](const Object& object) { AddObject(digest, object); });
+    for (const std::string& text : VisibleTexts()) digest.Add(text);
+    for (const auto& [key, value] : SavedData::Current().Store().Values()) {
+        digest.Add(key);
+        std::visit([&](const auto& held) { digest.Add(held); }, value);
+    }
+    return digest;
+}
+
 }
 
 std::vector<std::string> ShownPanels() {
@@ -77,6 +88,34 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+std::vector<ShownText> ShownTexts() {
+    auto texts = ShownLabels();
+    std::ranges::move(Shown3DTexts(), std::back_inserter(texts));
+    return texts;
+}
+
+std::vector<TextOverlap> OverlappingTexts(float margin) {
+    auto texts = ShownTexts();
+    std::ranges::stable_sort(texts, {}, &ShownText::Order);
+    const auto covers = ShownCovers();
+    const auto isHidden = [&](const Rect& common, int under, int over) {
+        return std::ranges::any_of(covers, [&](const Cover& cover) {
+            return cover.Order > under && cover.Order < over && cover.Box.Contains(common.Min) &&
+                   cover.Box.Contains(common.Max);
+        });
+    };
+    std::vector<TextOverlap> overlaps;
+    for (auto under = texts.begin(); under != texts.end(); ++under) {
+        for (auto over = std::next(under); over != texts.end(); ++over) {
+            if (under->InWorld && over->InWorld) continue;
+            const Rect common{glm::max(under->Box.Min, over->Box.Min), glm::min(under->Box.Max, over->Box.Max)};
+            if (common.Width() <= margin || common.Height() <= margin) continue;
+            if (!isHidden(common, under->Order, over->Order)) overlaps.push_back({*under, *over});
+        }
+    }
+    return overlaps;
+}
+
 std::optional<Vector2> FindButton(std::string_view name) {
     const auto buttons = ReachableButtons();
     const auto frontmost =
@@ -85,14 +124,12 @@ std::optional<Vector2> FindButton(std::string_view name) {
     return frontmost->Position;
 }
 
+std::uint64_t WorldHash() {
+    return DigestOfTheWorld().Value();
+}
+
 std::uint64_t StateHash() {
-    Digest digest;
-    ForEachObject(Search::IncludeInactive, [&](const Object& object) { AddObject(digest, object); });
-    for (const std::string& text : VisibleTexts()) digest.Add(text);
-    for (const auto& [key, value] : SavedData::Current().Store().Values()) {
-        digest.Add(key);
-        std::visit([&](const auto& held) { digest.Add(held); }, value);
-    }
+    Digest digest = DigestOfTheWorld();
     digest.Add(Random().State());
     return digest.Value();
 }

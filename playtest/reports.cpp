@@ -34,6 +34,13 @@ Json ToJson(const ReachableButton& button) {
     return {{"name", button.Name}, {"x", ToJson(button.Position.x)}, {"y", ToJson(button.Position.y)}};
 }
 
+Json ToJson(const ShownText& text) {
+    const Rect& box = text.Box;
+    return {{"text", text.Text},
+            {"name", text.Name},
+            {"box", Json::array({ToJson(box.Min.x), ToJson(box.Min.y), ToJson(box.Max.x), ToJson(box.Max.y)})}};
+}
+
 Json ToJson(const LogLine& line) {
     return {{"level", kLevelNames.at(static_cast<int>(line.Level))}, {"text", line.Text}};
 }
@@ -74,6 +81,7 @@ Json ReportState() {
             {"hash", fmt::format("{:016x}", StateHash())},
             {"panels", ShownPanels()},
             {"texts", VisibleTexts()},
+            {"text_boxes", ListOf(ShownTexts())},
             {"buttons", ListOf(ReachableButtons())},
             {"prefs", StoredKeys()},
             {"log", ListOf(Journal::Lines())},

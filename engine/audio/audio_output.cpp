@@ -3,10 +3,12 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace recess {
 namespace {
@@ -16,6 +18,25 @@ constexpr float kLowestPitch = 0.05f;
 constexpr float kHighestPitch = 8;
 /// More copies of one clip than this only add up to a roar.
 constexpr int kMostCopiesOfAClip = 4;
+
+/// What the sound library reports on its own goes to standard error, where only the game's words belong. A machine
+/// without a sound card would otherwise print a dozen lines at every launch, though playing in silence is no error.
+/// The device library below it has no switch of its own but a handler for its complaints, and that is the same in
+/// whichever copy of the library is loaded, so it is set here before the device is opened.
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    using SetHandler = int (*)(decltype(&IgnoreComplaint) handler);
+    static void* const devices = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!devices) return;
+    if (void* set = dlsym(devices, "snd_lib_error_set_handler")) reinterpret_cast<SetHandler>(set)(IgnoreComplaint);
+}
+
+ALCdevice* OpenDevice() {
+    QuietenSoundLibraries();
+    return alcOpenDevice(nullptr);
+}
 
 /// Volumes come from stored settings, so they may be anything.
 float Bounded(float value, float low, float high) {
@@ -120,7 +141,7 @@ private:
         return buffer;
     }
 
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> m_Device{alcOpenDevice(nullptr), alcCloseDevice};
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> m_Device{OpenDevice(), alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> m_Context{nullptr, alcDestroyContext};
     std::array<Channel, kChannelCount> m_Channels;
     std::vector<Upload> m_Uploads;

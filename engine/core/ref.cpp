@@ -10,6 +10,8 @@ constinit detail::Slot g_NoSlot;
 
 struct Table {
     std::vector<detail::Slot> Slots{1};
+    /// While a tree is being copied: by slot, the id promised to the occupant's copy.
+    std::vector<Handle> CopyIds;
     std::vector<std::uint32_t> Free;
     std::uint64_t NextSerial = 1;
 };
@@ -45,17 +47,20 @@ constinit Slot* g_Slots = &g_NoSlot;
 constinit bool g_Copying = false;
 
 Handle TranslateForCopy(Handle id) {
-    const Slot& slot = g_Slots[id.Index];
-    return slot.Generation == id.Generation && slot.CopyId != Handle{} ? slot.CopyId : id;
+    const std::vector<Handle>& promised = TheTable().CopyIds;
+    if (g_Slots[id.Index].Generation != id.Generation || id.Index >= promised.size()) return id;
+    return promised[id.Index] != Handle{} ? promised[id.Index] : id;
 }
 
 void ReserveCopyId(const Entity& original) {
     const Handle id = TakeSlot();
-    g_Slots[original.Id().Index].CopyId = id;
+    std::vector<Handle>& promised = TheTable().CopyIds;
+    if (promised.size() <= original.Id().Index) promised.resize(TheTable().Slots.size());
+    promised[original.Id().Index] = id;
 }
 
 void ForgetCopyId(const Entity& original) {
-    g_Slots[original.Id().Index].CopyId = {};
+    TheTable().CopyIds[original.Id().Index] = {};
 }
 
 void FaultOnEmptyRef() {

@@ -43,11 +43,10 @@ private:
 
 namespace detail {
 
+/// Every use of a `Ref` reads one, so it holds no more than that needs: the ids promised to copies are kept apart.
 struct Slot {
     Entity* Occupant = nullptr;
     std::uint32_t Generation = 0;
-    /// While a tree is being copied: the id promised to the occupant's copy.
-    Handle CopyId;
 };
 
 /// Slot 0 is never occupied, so an unset handle needs no test of its own.

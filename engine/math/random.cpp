@@ -35,6 +35,10 @@ Vector2 Generator::InUnitCircle() {
     return Rotated({radius, 0}, Float(0, 360));
 }
 
+Vector2 Generator::OnUnitCircle() {
+    return Rotated({1, 0}, Float(0, 360));
+}
+
 Vector3 Generator::OnUnitSphere() {
     const float height = Float(-1, 1);
     const Vector2 around = Rotated({std::sqrt(1 - height * height), 0}, Float(0, 360));

@@ -17,7 +17,9 @@ public:
     /// From `low` to `high`, both included.
     float Float(float low = 0, float high = 1);
     bool Chance(float probability) { return Float() < probability; }
+    /// Points spread evenly over the disc or ball of radius 1, or over its rim.
     Vector2 InUnitCircle();
+    Vector2 OnUnitCircle();
     Vector3 InUnitSphere();
     Vector3 OnUnitSphere();
 

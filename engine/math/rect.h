@@ -17,6 +17,10 @@ struct Rect {
     Vector2 At(Vector2 share) const { return Min + Size() * share; }
     /// The edges count as inside.
     bool Contains(Vector2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
+    /// Whether the two share some area; touching edges do not.
+    bool Overlaps(const Rect& other) const {
+        return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+    }
     /// Larger by `margin` on each side.
     Rect Grown(Vector2 margin) const { return {Min - margin, Max + margin}; }
 

@@ -34,6 +34,7 @@ void SetLayersCollide(Layer layer, LayerMask others, bool collide) {
         SetPassing(layer, Layer{index}, !collide);
         SetPassing(Layer{index}, layer, !collide);
     }
+    physics::Space::Current().LookForAllPairs();
 }
 
 bool LayersCollide(Layer a, Layer b) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/journal.h"
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
@@ -31,14 +33,33 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Without a display SDL falls back on a driver that shows nothing.
-        HasDisplay = SDL_Init(SDL_INIT_VIDEO) == 0 && std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+        HasDisplay = Start() && !ShowsNothing(SDL_GetCurrentVideoDriver());
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
 
     bool HasDisplay;
+
+private:
+    /// Without a display SDL falls back on a driver that shows nothing.
+    static bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+    /// Tries the drivers one by one, as SDL would, but leaves out a Wayland that has nowhere to look for its
+    /// server: trying it only prints a warning of the system's own before our plain sentence.
+    static bool Start() {
+        if (SDL_getenv(SDL_HINT_VIDEODRIVER) != nullptr) return SDL_Init(SDL_INIT_VIDEO) == 0;
+        const char* server = SDL_getenv("WAYLAND_DISPLAY");
+        const bool waylandReachable = SDL_getenv("XDG_RUNTIME_DIR") != nullptr || (server && server[0] == '/');
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+            const std::string_view driver = SDL_GetVideoDriver(i);
+            if (ShowsNothing(driver)) break;
+            if (driver == "wayland" && !waylandReachable) continue;
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.data());
+            if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        }
+        return false;
+    }
 };
 
 glm::ivec2 UsualSize() {
@@ -46,6 +67,13 @@ glm::ivec2 UsualSize() {
     const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
     const int height = known ? std::min(kUsualHeight, FloorToInt(desktop.h * kMostOfDesktop)) : kUsualHeight;
     return {RoundToInt(height * Screen::kWidth / Screen::kBaseHeight), height};
+}
+
+/// A driver that draws in software starts a thread per core, which gains little on a picture this small and takes the
+/// whole machine. Only such a driver reads this, and only when its context is made; a choice of the user's stands.
+void LimitSoftwareThreads() {
+    constexpr const char* kSoftwareThreads = "2";
+    setenv("LP_NUM_THREADS", kSoftwareThreads, /*overwrite=*/0);
 }
 
 /// A touchpad reports its fingers too, but they are nowhere on the screen.
@@ -62,6 +90,7 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        LimitSoftwareThreads();
         for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
         const glm::ivec2 size = wantedSize.value_or(UsualSize());
@@ -104,6 +133,7 @@ public:
         if (m_Renderer->IsSoftware()) WatchSpeed(SDL_GetTicks64() - began);
     }
 
+    bool DrawsSlowly() const override { return m_Renderer->IsSoftware(); }
     bool IsClosed() const override { return m_Closed; }
     bool IsHidden() const override {
         return SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);

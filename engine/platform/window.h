@@ -21,6 +21,8 @@ public:
     /// Draws the running scene and shows it.
     virtual void Draw() = 0;
 
+    /// True when pictures cost the machine dearly, as with a driver that draws in software: then fewer are drawn.
+    virtual bool DrawsSlowly() const = 0;
     virtual bool IsClosed() const = 0;
     virtual bool IsHidden() const = 0;
     virtual bool HasFocus() const = 0;

@@ -3,8 +3,7 @@
 namespace recess {
 
 Bounds SpriteRenderer::LocalBounds() const {
-    const Vector2 size = Size.value_or(Picture.Size());
-    return {Vector3(-Picture.Pivot * size, 0), Vector3((1.f - Picture.Pivot) * size, 0)};
+    return Picture.LocalBounds(Size.value_or(Picture.Size()));
 }
 
 Bounds SpriteRenderer::WorldBounds() const {

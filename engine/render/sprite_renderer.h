@@ -26,13 +26,12 @@ public:
     /// For a distance-field sprite, such as an icon.
     FieldStyle Field;
 
+    /// The box that it covers in its object's own space: the sprite's, stretched to `Size` when that is set.
+    Bounds LocalBounds() const;
     /// The box around the sprite as it stands in the world.
     Bounds WorldBounds() const;
 
     void Draw(DrawList& list) override;
-
-private:
-    Bounds LocalBounds() const;
 };
 
 }

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 
@@ -85,6 +86,10 @@ struct Sprite {
     Vector2 PixelSize() const;
     /// In world units.
     Vector2 Size() const { return PixelSize() / PixelsPerUnit; }
+    /// The box that it covers in its object's own units, around the pivot; flat in z.
+    Bounds LocalBounds() const { return LocalBounds(Size()); }
+    /// The same for the sprite stretched to another size.
+    Bounds LocalBounds(Vector2 size) const { return {Vector3(-Pivot * size, 0), Vector3((1.f - Pivot) * size, 0)}; }
 
     explicit operator bool() const { return Picture != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -37,4 +37,14 @@ Matrix Viewpoint::Billboard(const Matrix& placement) const {
     return {axis(Right, 0), axis(Up, 1), axis(Forward, 2), placement[3]};
 }
 
+Rect ScreenBounds(const Viewpoint& view, const Matrix& placement, const Rect& local, Vector2 screen) {
+    Rect bounds{Vector2(kInfinity), Vector2(-kInfinity)};
+    for (const Vector2& share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
+        const Vector3 corner(placement * Vector4(local.At(share), 0, 1));
+        const Vector2 point = Vector2(view.WorldToViewport(corner)) * screen;
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    }
+    return bounds;
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace recess {
@@ -29,5 +30,9 @@ struct Viewpoint {
     /// A placement with its position and scale kept, turned to lie flat in the picture.
     Matrix Billboard(const Matrix& placement) const;
 };
+
+/// The upright rectangle, in pixels of a screen of `screen` size, round a rectangle of a plane that `placement` puts in
+/// the world.
+Rect ScreenBounds(const Viewpoint& view, const Matrix& placement, const Rect& local, Vector2 screen);
 
 }

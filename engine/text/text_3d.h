@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/drawable.h"
+#include "engine/render/viewpoint.h"
 #include "engine/text/text_drawing.h"
 
 namespace recess {
@@ -32,9 +33,13 @@ public:
     Vector2 Measure() const { return Layout().Size; }
 
     void Draw(DrawList& list) override;
+    /// Where its letters show from `view`, in pixels of the screen.
+    Rect ScreenBox(const Viewpoint& view) const;
 
 private:
     const TextLayout& Layout() const;
+    /// The object's placement, turned to the camera if it faces it.
+    Matrix Placement(const Viewpoint& view) const;
 
     /// The last layout and what it was made from.
     mutable struct {
@@ -47,5 +52,7 @@ private:
 
 /// The texts, tags included, of the 3D texts that are switched on and neither empty, clear nor scaled to nothing.
 std::vector<std::string> Visible3DTexts();
+/// Those of the same texts that the main camera shows on the screen, with where.
+std::vector<ShownText> Shown3DTexts();
 
 }

@@ -140,4 +140,15 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vector2 box
     return layout;
 }
 
+Rect InkBounds(const TextLayout& layout) {
+    if (layout.Glyphs.empty()) return {};
+    Rect bounds{Vector2(kInfinity), Vector2(-kInfinity)};
+    for (const PlacedGlyph& glyph : layout.Glyphs) {
+        const GlyphMetrics& metrics = Fonts::Installed().Metrics(glyph.Code);
+        bounds.Min = glm::min(bounds.Min, glyph.Position + metrics.Min * glyph.Size);
+        bounds.Max = glm::max(bounds.Max, glyph.Position + metrics.Max * glyph.Size);
+    }
+    return bounds;
+}
+
 }

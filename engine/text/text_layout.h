@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
 namespace recess {
@@ -55,5 +57,22 @@ struct TextLayout {
 /// Sets a UTF-8 text; any bytes are safe. A side of the box that is 0 sets no limit, and the text is aligned on the
 /// origin. Nothing is rasterised.
 TextLayout LayoutText(std::string_view text, const TextStyle& style, Vector2 box = Vector2(0));
+
+/// A text that shows, with the upright screen rectangle round its letters.
+struct ShownText {
+    std::string Text;
+    Rect Box;
+    /// Of its object.
+    std::string Name;
+    /// Its alpha, with the fades of the groups that hold it.
+    float Opacity = 1;
+    /// Its place among the things drawn on the interface, from the back; the world's texts are all behind it.
+    int Order = -1;
+    /// A 3D text, which stands among the things of the world; a label belongs to the interface, wherever its canvas is.
+    bool InWorld = true;
+};
+
+/// The rectangle round the letters, in the layout's units; a point at the origin when there are none.
+Rect InkBounds(const TextLayout& layout);
 
 }

@@ -8,17 +8,17 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 enum class Ending { Nothing, Deactivate, Destroy };
 
+/// What every update reads comes first, so that a frame over many tweens reads as few cache lines as it can.
 struct TweenState {
     TweenId Id;
     /// Empty once the tween is over. It is freed later, since its own callback may be what ended it.
     Ref<Object> Target;
     float Duration;
-    std::function<TweenWriter()> Begin;
-    TweenWriter Write;
     /// Negative during the delay.
     double Elapsed = 0;
     double Legs = 1;
     recess::Ease Curve = Ease::Linear;
+    bool Begun = false;
     bool GoesBack = false;
     bool Unscaled = false;
     bool Paused = false;
@@ -26,7 +26,9 @@ struct TweenState {
     /// What `OnUpdate` is told at the start and at the end.
     float FromValue = 0;
     float ToValue = 1;
+    TweenWriter Write;
     Callback<float> OnUpdate;
+    std::function<TweenWriter()> Begin;
     Callback<> OnComplete;
 };
 
@@ -74,7 +76,7 @@ void Update(TweenState& tween) {
     tween.Elapsed += step;
     if (tween.Elapsed + kRounding < 0) return;
 
-    if (tween.Begin) tween.Write = std::exchange(tween.Begin, nullptr)();
+    if (!std::exchange(tween.Begun, true) && tween.Begin) tween.Write = std::exchange(tween.Begin, nullptr)();
     const float progress = Eased(tween.Curve, TimeShare(tween));
     if (tween.Write) tween.Write(progress);
     tween.OnUpdate(Blend(tween.FromValue, tween.ToValue, progress));
@@ -123,7 +125,8 @@ Tween Tween::SetOnComplete(Callback<> callback) {
 }
 
 Tween StartTween(ObjectArg object, float seconds, std::function<TweenWriter()> begin) {
-    g_Tweens->push_back({++g_LastId, *object, seconds > 0 ? seconds : 0, std::move(begin)});
+    g_Tweens->push_back(
+        {.Id = ++g_LastId, .Target = *object, .Duration = seconds > 0 ? seconds : 0, .Begin = std::move(begin)});
     return Tween(g_LastId);
 }
 
@@ -164,11 +167,16 @@ bool HasTweens(ObjectArg object) {
 void UpdateTweens() {
     auto& tweens = *g_Tweens;
     // Tweens that a callback starts have their first update in the next frame.
+    bool anyOver = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
         TweenState& tween = tweens[i];
-        if (tween.Target && !Guard(tween.Target.Get(), "tween", [&] { Update(tween); })) tween.Target = nullptr;
+        const Object* target = tween.Target.Get();
+        if (target && !Guard(target, "tween", [&] { Update(tween); })) tween.Target = nullptr;
+        anyOver = anyOver || !tween.Target;
     }
-    std::erase_if(tweens, [](const TweenState& tween) { return !tween.Target; });
+    // Walking them all again costs as much as the update, so only when some are over. One that a callback cancels
+    // behind the update is freed a frame later, and no search sees it meanwhile.
+    if (anyOver) std::erase_if(tweens, [](const TweenState& tween) { return !tween.Target; });
 }
 
 }

@@ -21,11 +21,11 @@ public:
     float FillAmount = 1;
 
     void Draw(const DrawContext& context) const override;
+    /// Plain or sliced: it fills its rectangle, and a larger copy of it makes an even rim.
+    bool IsBox() const;
 
 private:
     Rect Fitted(const Rect& area) const;
-    /// Plain or sliced: a larger copy of it makes an even rim.
-    bool IsBox() const;
     void DrawRim(const DrawContext& context, const Rect& area, Color color, float width) const;
     void DrawCopy(const DrawContext& context, const Rect& area, Color color, float growth = 0) const;
 };

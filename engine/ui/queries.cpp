@@ -1,8 +1,11 @@
 #include "engine/ui/queries.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/input/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace recess {
@@ -22,24 +25,54 @@ Rect Overlap(const Rect& a, const Rect& b) {
     return {glm::max(a.Min, b.Min), glm::min(a.Max, b.Max)};
 }
 
-bool Shows(const Label& label, const Viewpoint& view, const Rect& window) {
+/// The part of the label's letters that shows in the window, if it shows at all.
+std::optional<Rect> Shows(const Label& label, const Viewpoint& view, const Rect& window) {
     const Object& object = label.Owner();
     const Matrix& pose = object.WorldMatrix();
-    if (label.Text.empty() || Cross(Vector3(pose[0]), Vector3(pose[1])) == Vector3(0)) return false;
-    if (view.WorldToViewport(object.Position()).z < view.Near) return false;
+    if (label.Text.empty() || Cross(Vector3(pose[0]), Vector3(pose[1])) == Vector3(0)) return std::nullopt;
+    if (view.WorldToViewport(object.Position()).z < view.Near) return std::nullopt;
     const Rect seen = Overlap(ScreenBounds(RectOf(label), view), window);
-    return seen.Width() >= 0 && seen.Height() >= 0;
+    if (seen.Width() < 0 || seen.Height() < 0) return std::nullopt;
+    const Matrix centred = glm::translate(pose, Vector3(RectOf(label).LocalRect().Center(), 0));
+    const Rect letters = Overlap(ScreenBounds(view, centred, InkBounds(label.Layout()), Screen::Size()), window);
+    return Rect{letters.Min, glm::max(letters.Min, letters.Max)};
 }
 
-void GatherTexts(const Object& object, const Viewpoint& view, Rect window, float alpha,
-                 std::vector<std::string>& texts) {
+/// A box at least this opaque hides what lies behind it well enough that a text on it reads, even as it fades in.
+/// A covered label is still listed, as a player may see it through a fade.
+constexpr float kSolidAlpha = 0.5f;
+
+/// The texts and covers of a canvas, each numbered in the order in which they are drawn.
+struct Gathered {
+    std::vector<ShownText> Texts;
+    std::vector<Cover> Covers;
+    int Drawn = 0;
+};
+
+void Gather(const Object& object, const Viewpoint& view, Rect window, float alpha, Gathered& gathered) {
     if (const auto* group = FindEnabled<CanvasGroup>(object)) alpha *= group->Alpha;
     if (const auto* mask = FindEnabled<Mask>(object)) window = Overlap(window, ScreenBounds(RectOf(mask), view));
-    const auto* label = FindEnabled<Label>(object);
-    if (label && alpha * label->Tint.a >= kFaintestAlpha && Shows(*label, view, window)) texts.push_back(label->Text);
-    for (const auto& child : object.ChildrenView()) {
-        if (child->IsActiveSelf()) GatherTexts(*child, view, window, alpha, texts);
+    const int order = gathered.Drawn++;
+    if (const auto* label = FindEnabled<Label>(object); label && alpha * label->Tint.a >= kFaintestAlpha) {
+        if (const auto box = Shows(*label, view, window)) {
+            gathered.Texts.push_back({label->Text, *box, object.Name(), alpha * label->Tint.a, order, false});
+        }
     }
+    if (const auto* image = FindEnabled<Image>(object);
+        image && image->IsBox() && alpha * image->Tint.a >= kSolidAlpha) {
+        gathered.Covers.push_back({Overlap(ScreenBounds(RectOf(image), view), window), order});
+    }
+    for (const auto& child : object.ChildrenView()) {
+        if (child->IsActiveSelf()) Gather(*child, view, window, alpha, gathered);
+    }
+}
+
+Gathered GatherAll() {
+    Gathered gathered;
+    for (const auto& canvas : Canvas::All()) {
+        if (const auto view = canvas->View()) Gather(canvas->Owner(), *view, WholeScreen(), 1, gathered);
+    }
+    return gathered;
 }
 
 std::optional<Vector2> TapPoint(const Button& button) {
@@ -53,11 +86,17 @@ std::optional<Vector2> TapPoint(const Button& button) {
 
 }
 
+std::vector<ShownText> ShownLabels() {
+    return GatherAll().Texts;
+}
+
+std::vector<Cover> ShownCovers() {
+    return GatherAll().Covers;
+}
+
 std::vector<std::string> VisibleLabelTexts() {
     std::vector<std::string> texts;
-    for (const auto& canvas : Canvas::All()) {
-        if (const auto view = canvas->View()) GatherTexts(canvas->Owner(), *view, WholeScreen(), 1, texts);
-    }
+    for (ShownText& shown : ShownLabels()) texts.push_back(std::move(shown.Text));
     return texts;
 }
 

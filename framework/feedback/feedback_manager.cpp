@@ -1,9 +1,12 @@
 #include "framework/feedback/feedback_manager.h"
 
+#include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/text/text_3d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/ui/clear_of_interface.h"
 
 namespace recess {
 namespace {
@@ -18,6 +21,49 @@ Object& Dress(Text3D& text, const std::string& txt, Color color) {
     text.Text = txt;
     text.Tint = color;
     return text.Owner().SetLocalScale(0);
+}
+
+/// How far, in screen pixels, a floating text keeps from the interface's texts, as shakes and the camera move it.
+constexpr float kClearance = 60;
+/// How far a floating text may be moved, in steps of half its height, to find a place of its own.
+constexpr int kMostSteps = 8;
+
+/// Where a floating text shows at its full size, from where it pops up to where it drifts.
+Rect Footprint(Text3D& text, const Viewpoint& view, Vector3 drift, float scale) {
+    Object& object = text.Owner();
+    const Vector3 start = object.Position(), size = object.LocalScale();
+    object.SetLocalScale(Vector3(scale));
+    const Rect first = text.ScreenBox(view);
+    object.SetPosition(start + drift);
+    const Rect last = text.ScreenBox(view);
+    object.SetPosition(start).SetLocalScale(size);
+    return {glm::min(first.Min, last.Min), glm::max(first.Max, last.Max)};
+}
+
+/// Moves a floating text down the screen, or else up, by as little as lets it keep clear of every text of the interface
+/// on its way, and answers how much of its drift it keeps: all of it, half or none. Where no such place is near, it
+/// stays where it is and drifts on.
+float FindAPlace(Text3D& text, Vector3 drift, float scale) {
+    const auto camera = Camera::Main();
+    if (!camera) return 1;
+    const Viewpoint view = camera->View();
+    std::vector<Rect> taken;
+    for (const Rect& label : ReadableInterfaceTexts()) taken.push_back(label.Grown(Vector2(kClearance)));
+    const Rect screen{Vector2(0), Screen::Size()};
+    for (const float kept : {1.f, 0.5f, 0.f}) {
+        const Rect box = Footprint(text, view, drift * kept, scale);
+        const float step = box.Height() / 2;
+        for (int i = 0; i <= 2 * kMostSteps; ++i) {
+            const float shift = step * static_cast<float>(i % 2 == 0 ? -i / 2 : (i + 1) / 2);
+            const Rect moved{box.Min + Vector2(0, shift), box.Max + Vector2(0, shift)};
+            if (moved.Min.y < screen.Min.y || moved.Max.y > screen.Max.y) continue;
+            if (std::ranges::any_of(taken, [&](const Rect& label) { return moved.Overlaps(label); })) continue;
+            const Vector3 at = view.WorldToViewport(text.Owner().Position());
+            text.Owner().SetPosition(view.ViewportToWorld({at.x, at.y + shift / screen.Max.y, at.z}));
+            return kept;
+        }
+    }
+    return 1;
 }
 
 Vector3 RandomTilt() {
@@ -57,21 +103,24 @@ void FeedbackManager::Show3DRichFeedback(const std::string& txt, Vector3 p, floa
     p.x += Random().Float(-1, 1);
     p.y += Random().Float(0, 1);
     text.SetLocalEuler(RandomTilt()).SetPosition(p);
-    Drift(text, parent, kUp * 2.f, kRiseSeconds);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 2.f, scale);
+    Drift(text, parent, kUp * 2.f * kept, kRiseSeconds);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
 
 void FeedbackManager::ShowDunk3DRichFeedback(const std::string& txt, Vector3 p, Vector3 offset, float duration,
                                              Color color, float scale, const Ref<Object>& parent) {
     Object& text = NewText(txt, color, parent).SetEuler(RandomTilt()).SetPosition(p + offset);
-    Drift(text, parent, parent ? Vector3(-text.LocalPosition().x, 0.5f, 0) : kUp * 3.f, kRiseSeconds);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 3.f, scale);
+    Drift(text, parent, parent ? Vector3(-text.LocalPosition().x, 0.5f, 0) : kUp * 3.f * kept, kRiseSeconds);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
 
 void FeedbackManager::Show3DFeedBack(const std::string& txt, Vector3 p, Vector3 offset, float duration, Color color,
                                      float scale, const Ref<Object>& parent) {
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    Drift(text, parent, offset, duration);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    Drift(text, parent, offset * kept, duration);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
 
@@ -79,7 +128,8 @@ void FeedbackManager::Show3DFeedBackScaling(const std::string& txt, Vector3 p, V
                                             Color color, float scale, const Ref<Object>& parent) {
     constexpr float kShrinkSeconds = 1;
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    Drift(text, parent, offset, duration + kShrinkSeconds);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    Drift(text, parent, offset * kept, duration + kShrinkSeconds);
     GrowAndVanish(text, scale, duration, kShrinkSeconds);
 }
 
@@ -87,7 +137,8 @@ void FeedbackManager::Show3DFeedbackBouncing(const std::string& txt, Vector3 p, 
                                              Color color, float scale, const Ref<Object>& parent) {
     const float growSeconds = 0.8f * duration;
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    Drift(text, parent, offset, growSeconds).Ease(Ease::OutBounce);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    Drift(text, parent, offset * kept, growSeconds).Ease(Ease::OutBounce);
     GrowAndVanish(text, scale, growSeconds, duration - growSeconds).Ease(Ease::OutBack);
 }
 

@@ -13,7 +13,8 @@ class Text3D;
 /// Spawns short feedback: floating texts, particle effects and a flash.
 ///
 /// A floating text is a copy of `RichFeedback` at the world position `p`. With a `parent` it rides on that object,
-/// and moves along the parent's axes.
+/// and moves along the parent's axes. Without one it takes a place of its own: moved down the screen, or else up, so
+/// that on its way it covers no text of the interface.
 class FeedbackManager : public Component {
 public:
     static inline Ref<FeedbackManager> Instance;

@@ -1,5 +1,6 @@
 #include "framework/ui/ui_controller.h"
 
+#include "engine/input/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/camera/camera_manager.h"
@@ -21,9 +22,10 @@ void UIController::OnFirstFrame() {
 }
 
 void UIController::OnFrame() {
-    if (!scheduleUpdateOffset) return;
+    if (!scheduleUpdateOffset && (!ScreenOffset || Screen::SafeArea() == m_FittedTo)) return;
     if (!ScreenOffset) return Log::Error(" SCREEN OFFSET NOT FOUND");
     FitToSafeArea(*ScreenOffset);
+    m_FittedTo = Screen::SafeArea();
     scheduleUpdateOffset = false;
 }
 

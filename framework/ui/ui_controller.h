@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "framework/ui/ui_panel.h"
 
 namespace recess {
@@ -65,6 +66,8 @@ private:
     std::vector<Ref<UIPanel>> screenHistory;
     TweenId tweenFlash = kNoTween;
     bool scheduleUpdateOffset = false;
+    /// The safe area that `ScreenOffset` was last fitted to; it is fitted again whenever that changes.
+    Rect m_FittedTo;
 };
 
 /// A button's way back to the title screen.

@@ -1,5 +1,6 @@
 #include "kit/models/model.h"
 
+#include "engine/slicing/plane_slicer.h"
 #include "kit/models/pickups.h"
 
 namespace recess::kit {
@@ -54,8 +55,7 @@ Object& SolidBall(const Ref<Object>& parent, std::string name, float radius, Col
 }
 
 BoxCollider& FitBoxCollider(Object& model) {
-    const Bounds bounds = model.Get<MeshRenderer>().Shape->CalculateBounds();
-    return model.Add<BoxCollider>(bounds.Size(), bounds.Center());
+    return AddFittedBox(model);
 }
 
 Chest AddChest(const Ref<Object>& parent, std::string name, Vector3 position) {

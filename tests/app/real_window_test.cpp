@@ -1,3 +1,4 @@
+#include <sstream>
 #include <thread>
 
 #include "tests/app/window_test.h"
@@ -5,7 +6,7 @@
 namespace recess {
 namespace {
 
-using testing::HasSubstr;
+using testing::MatchesRegex;
 
 constexpr Vector2 kButton{900, 300};
 constexpr Vector2 kField{300, 900};
@@ -108,15 +109,28 @@ TEST_F(RealWindow, TellsThePlayerOfADamagedStore) {
 TEST_F(RealWindow, SaysPlainlyWhenThereIsNoDisplayOrNoGraphics) {
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"env", "DISPLAY="}, "no display"},
+        // Nor does a system library warn first that it has no runtime folder to look for a server in.
+        {{"env", "-u", "XDG_RUNTIME_DIR", "-u", "WAYLAND_DISPLAY", "DISPLAY="}, "no display"},
         {{"env", "SDL_VIDEODRIVER=offscreen"}, "no display"},
         {{"env", "MESA_GLES_VERSION_OVERRIDE=2.0"}, "OpenGL ES 3.0"},
     };
     for (auto [command, complaint] : cases) {
+        const std::string name = testing::PrintToString(command);
         command.insert(command.end(), {BuildFolder() / "tests/window_probe", "probe", "--data-dir", DataFolder()});
         Process game(OnDisplay(command), m_Folder.Path() / "game.txt");
-        EXPECT_EQ(game.Wait(), 1) << command[1];
-        EXPECT_THAT(game.Output(), HasSubstr(complaint));
+        EXPECT_EQ(game.Wait(), 1) << name;
+        EXPECT_THAT(game.Output(), MatchesRegex(fmt::format("recess: [^\n]*{}[^\n]*\n", complaint))) << name;
         EXPECT_TRUE(std::filesystem::is_empty(DataFolder()));
+    }
+}
+
+TEST_F(RealWindow, SaysNothingButItsOwnLogOnStandardErrorWithOrWithoutSound) {
+    ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+    EXPECT_EQ(Quit(), 0);
+    // The window is launched with its log echoed: a line of its own starts with the date.
+    std::istringstream lines(m_Game->Output());
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_THAT(line, MatchesRegex(R"(20[0-9-]+ [0-9:.]+ (debug|info|warning|error): .*)"));
     }
 }
 

@@ -48,18 +48,34 @@ TEST_P(EveryScene, IsWonAndLostAsItsRowSays) {
     }
 }
 
+// The player, the monkey and the looks keep seeds of their own, so that only the rules' draws can tell two seeds apart.
+// The generator is left out of that comparison: it differs with the seed whether the rules draw from it or not.
 TEST_P(EveryScene, ReplaysFromItsSeed) {
+    m_PlayerSeed = 3;
+    m_Options.EffectsSeed = 5;
+    // Once a second, as the automatic player plays and then the monkey.
+    struct Played {
+        std::vector<std::uint64_t> Worlds, States;
+    };
     const auto play = [this](std::uint64_t seed) {
         m_Options.Seed = seed;
         LaunchAfresh();
-        Autoplay(Goal::Play, 12);
-        const auto played = StateHash();
-        Monkey(12);
-        return std::pair{played, StateHash()};
+        Played played;
+        const auto look = [&] {
+            played.Worlds.push_back(WorldHash());
+            played.States.push_back(StateHash());
+        };
+        for (int second = 0; second < 12; ++second, look()) Autoplay(Goal::Play, 1);
+        for (int second = 0; second < 12; ++second, look()) Monkey(1);
+        return played;
     };
-    const auto first = play(7);
-    EXPECT_NE(play(8), first);
-    EXPECT_EQ(play(7), first);
+    const Played first = play(7);
+    if (m_Row.LeftToChance) {
+        EXPECT_NE(play(8).Worlds, first.Worlds) << "the same game from another seed";
+    } else {
+        EXPECT_EQ(play(8).Worlds, first.Worlds) << "another game from another seed, in a scene without chance";
+    }
+    EXPECT_EQ(play(7).States, first.States);
 }
 
 TEST_P(EveryScene, SurvivesAMonkeyInEveryAdMode) {

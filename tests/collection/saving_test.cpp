@@ -6,6 +6,7 @@
 #include <climits>
 #include <csignal>
 
+#include "engine/math/format.h"
 #include "engine/storage/saved_data.h"
 #include "playtest/monkey.h"
 #include "tests/collection/every_scene.h"
@@ -31,9 +32,27 @@ struct Saved {
     PrefValues Values;
 };
 
+/// The balance of a wallet, which some keep as text; none where the key holds no number.
+std::optional<double> Balance(const PrefValues& values, const std::string& wallet) {
+    const auto found = values.find(wallet);
+    if (found == values.end()) return std::nullopt;
+    if (const auto* text = std::get_if<std::string>(&found->second)) return ParseDouble(*text);
+    return std::visit(
+        [](auto number) -> std::optional<double> {
+            if constexpr (std::is_arithmetic_v<decltype(number)>) return number;
+            return std::nullopt;
+        },
+        found->second);
+}
+
+bool IsPaidFrom(const PrefValues& before, const PrefValues& after, const std::string& wallet) {
+    const auto was = Balance(before, wallet), is = Balance(after, wallet);
+    return was && is && *is < *was;
+}
+
 /// Whether money left the wallet with nothing to show for it.
 bool IsHalfAPurchase(const PrefValues& before, PrefValues after, const std::string& wallet) {
-    if (!before.contains(wallet) || !after.contains(wallet) || after.at(wallet) >= before.at(wallet)) return false;
+    if (!IsPaidFrom(before, after, wallet)) return false;
     after[wallet] = before.at(wallet);
     return after == before;
 }
@@ -56,17 +75,26 @@ private:
 // A run replays exactly, so one that is left alone tells what the file may hold at each frame of one that is killed.
 TEST_P(EveryScene, KeepsEveryFinishedFrameAndNoHalfPurchaseWhenKilled) {
     const auto onDisk = [this] { return PrefStore(m_Options.DataFolder).Values(); };
-    LaunchAfresh();
-    std::vector<Saved> history{{Time::Frame(), onDisk()}};
+    // From what was stored before the launch, as its first frame may pay already.
+    std::vector<Saved> history{{0, m_Row.Progress}};
+    std::set<std::string> paidFrom;
     const auto note = [&](std::int64_t frame) {
         if (SavedData::Current().Store().Values() == history.back().Values) return;
         history.push_back({frame, onDisk()});
-        EXPECT_FALSE(IsHalfAPurchase(history.end()[-2].Values, history.back().Values, m_Row.Wallet)) << frame;
+        for (const std::string& wallet : AllWallets()) {
+            const PrefValues &before = history.end()[-2].Values, &after = history.back().Values;
+            if (IsPaidFrom(before, after, wallet)) paidFrom.insert(wallet);
+            EXPECT_FALSE(IsHalfAPurchase(before, after, wallet)) << wallet << " in frame " << frame;
+        }
     };
+    LaunchAfresh();
+    note(Time::Frame());
     for (Sequence script = EarnAndSpend(*m_Runtime); script.Advance(); note(Time::Frame())) {
         note(Time::Frame() + 1);
         Frames();
     }
+    for (const std::string& wallet : m_Row.Wallets)
+        EXPECT_TRUE(paidFrom.contains(wallet)) << "nothing paid from " << wallet;
 
     Generator moments(1);
     for (int kills = 0; kills < 4; ++kills) {

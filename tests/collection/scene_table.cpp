@@ -9,51 +9,68 @@ const SceneRow kRows[] = {
     {.Scene = "rope",
      .WonBy = "jumping every swing of the rope",
      .LostBy = "standing still under the rope",
-     .Progress = {{"CurrentLevelQuorvel", 3}}},
+     .Progress = {{"CurrentLevelQuorvel", 3}, {"Coins", 5000}},
+     .Wallets = {"Coins"}},
     {.Scene = "rope-levels",
      .WonBy = "jumping every swing of the rope",
      .LostBy = "standing still under the rope",
-     .Progress = {{"CurrentLevelQuorvel", 3}}},
+     .Progress = {{"CurrentLevelQuorvel", 3}, {"Coins", 5000}},
+     .Wallets = {"Coins"}},
     {.Scene = "rope-endless", .LostBy = "standing still under the rope", .Changes = "^[0-9]+$"},
 
     // Basketball
+    // Each level of the tower draws from the same numbers on every run, so that a retried tower is the one that won.
+    // Its stars of old become cash at the first launch.
     {.Scene = "hoop-tower",
      .WonBy = "flicking the ball through every hoop up to the top",
-     .LostBy = "missing a hoop after the first dunk"},
+     .LostBy = "missing a hoop after the first dunk",
+     .Progress = {{"Pirvel", 40}},
+     .Wallets = {"Pirvel"},
+     .LeftToChance = false},
     {.Scene = "hoop-tower-endless", .LostBy = "missing a hoop after the first dunk", .Changes = "^[0-9]+$"},
     {.Scene = "hoop-target", .Changes = "^[0-9]+$"},
     {.Scene = "cut-and-dunk",
      .WonBy = "cutting the last rope when the ball's path leads into the hoop",
-     .LostBy = "cutting it when the ball would fly wide"},
-    {.Scene = "tap-dribble", .Changes = "^[0-9]+ m$"},
-    {.Scene = "hop-ball", .Changes = "^[0-9]+ m$"},
+     .LostBy = "cutting it when the ball would fly wide",
+     .LeftToChance = false},
+    {.Scene = "tap-dribble", .Changes = "^[0-9]+ m$", .LeftToChance = false},
+    {.Scene = "hop-ball", .Changes = "^[0-9]+ m$", .LeftToChance = false},
 
     // Arena
     {.Scene = "tank-arena", .WonBy = "finishing the match in first place", .LostBy = "driving off the edge"},
     {.Scene = "snake-arena", .WonBy = "eating the most orbs", .LostBy = "steering into a bot snake"},
 
     // Idle
-    {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
+    {.Scene = "upgrade-desk", .Changes = "\\$", .Wallets = {"Key_CurrentCash"}, .LeftToChance = false},
 
     // Prototypes
-    {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
-    {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
-    {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road"},
+    {.Scene = "slingshot",
+     .WonBy = "collecting the stars",
+     .LostBy = "flinging the ball into the water",
+     .LeftToChance = false},
+    {.Scene = "slingshot-2d",
+     .WonBy = "collecting the stars",
+     .LostBy = "hopping into the water",
+     .LeftToChance = false},
+    {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road", .LeftToChance = false},
 
     // Golf and slider
     {.Scene = "golf-islands",
      .WonBy = "hopping with perfect releases or the star, then putting a little past the flag"},
-    {.Scene = "golf-planet", .WonBy = "charging less as the flag comes near, and turning round when it lies behind"},
+    {.Scene = "golf-planet",
+     .WonBy = "charging less as the flag comes near, and turning round when it lies behind",
+     .LeftToChance = false},
     {.Scene = "golf-island-hop",
-     .WonBy = "letting go as the gauge passes each hop's force, then a short hop into the hole"},
+     .WonBy = "letting go as the gauge passes each hop's force, then a short hop into the hole",
+     .LeftToChance = false},
+    {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
     {.Scene = "rail-slider",
      .WonBy = "leaning against each bend and letting go in every jump zone",
      .LostBy = "leaning hard into the first bend"},
     {.Scene = "lane-dash", .LostBy = "keeping to the lane of the next block", .Changes = "^[0-9]+$"},
     {.Scene = "fly-runner", .Changes = "^[0-9]+$"},
-    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$"},
-    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$"},
-    {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
+    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$", .LeftToChance = false},
+    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$", .LeftToChance = false},
 };
 
 }
@@ -61,6 +78,12 @@ const SceneRow kRows[] = {
 const SceneRow* FindRow(std::string_view scene) {
     const auto found = std::ranges::find(kRows, scene, &SceneRow::Scene);
     return found == std::end(kRows) ? nullptr : found;
+}
+
+std::vector<std::string> AllWallets() {
+    std::set<std::string> wallets;
+    for (const SceneRow& row : kRows) wallets.insert(row.Wallets.begin(), row.Wallets.end());
+    return {wallets.begin(), wallets.end()};
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/pref_store.h"
 
@@ -17,13 +18,18 @@ struct SceneRow {
     std::string Changes;
     /// What is stored before the launch, to get past a tutorial or to have something to spend.
     PrefValues Progress;
-    /// The key of the money that the scene's purchases are paid from.
-    std::string Wallet;
+    /// The keys of the money that the scene pays from, each of which its saving tests' run must spend. Every scene is
+    /// checked against the wallets of all rows.
+    std::vector<std::string> Wallets;
+    /// Whether its rules leave anything to chance: if so, another seed makes another game; if not, every seed the same.
+    bool LeftToChance = true;
     /// Game seconds within which a level ends.
     float Patience = 120;
 };
 
 /// Null for a scene without a row.
 const SceneRow* FindRow(std::string_view scene);
+/// The wallets of all rows.
+std::vector<std::string> AllWallets();
 
 }

@@ -233,6 +233,7 @@ TEST_F(SafeAreas, FollowTheDisplayOnEveryCanvasAndAnnounceAChangeOnce) {
     Screen::FitWindow(800, 600);
     Frames(3);
     EXPECT_FLOAT_EQ(safe.AnchorMin().y, 0.25f);
+    EXPECT_FLOAT_EQ(ui.ScreenOffset->AnchorMin().y, 0.25f);
     EXPECT_EQ(other.AnchorMin().y, 0);
     EXPECT_EQ(resizes, 1);
     EXPECT_TRUE(CanvasHelper::isLandscape());

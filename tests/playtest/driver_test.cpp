@@ -116,6 +116,13 @@ TEST_F(Driving, StateTellsWhatAPlayerSeesAndWhatWasStored) {
     EXPECT_EQ(state["texts"], Json::parse(R"(["<size=60>silence</size>"])"));
     EXPECT_EQ(state["buttons"], Json::parse(R"([{"name": "big bell", "x": 540, "y": 1360}])"));
     EXPECT_EQ(state["prefs"], Json::parse(R"({"empty": "", "name": "Ann  Lee", "pace": 0.1})"));
+    // Round the letters, which are narrower and lower than the label's 400 by 100.
+    const Json& box = state["text_boxes"].at(0)["box"];
+    EXPECT_EQ(state["text_boxes"].at(0)["name"], "score");
+    EXPECT_GT(box[0], 340);
+    EXPECT_LT(box[2], 740);
+    EXPECT_GT(box[3].get<float>() - box[1].get<float>(), 30);
+    EXPECT_LT(box[3].get<float>() - box[1].get<float>(), 70);
 
     EXPECT_EQ(Ask("load\nfind spare ball")["objects"],
               Json::parse(R"([{"position": [1, 0.1, 3], "euler": [0, 0, 0], "scale": [1, 1, 1], "active": false}])"));
@@ -206,6 +213,40 @@ TEST_F(Driving, DrawsAtTheChosenSize) {
 }
 
 using Inspection = PlayTest;
+
+TEST_F(Inspection, FindsTextsThatCoverEachOtherUnlessSomethingSolidLiesBetween) {
+    struct Case {
+        const char* Name;
+        /// Where the second text stands, from the centre of the first.
+        Vector2 Shift;
+        /// Of a box drawn between the two; none at 0.
+        float CoverAlpha;
+        bool Found;
+    };
+    const Case cases[] = {
+        {"letters over letters", {60, 20}, 0, true},
+        {"labels that overlap, but not their letters", {0, 70}, 0, false},
+        {"letters that only touch", {0, 44}, 0, false},
+        {"a solid panel between", {60, 20}, 1, false},
+        {"a see-through panel between", {60, 20}, 0.3f, true},
+    };
+    for (const Case& c : cases) {
+        Launch([&] {
+            Canvas& canvas = NewOverlayCanvas("screen");
+            AddLabel(canvas, "behind", {800, 200}, "HELLO", 40);
+            if (c.CoverAlpha > 0) {
+                AddImage(canvas, "panel", {800, 400}, {}, kWhite.WithAlpha(c.CoverAlpha));
+            }
+            RectOf(AddLabel(canvas, "before", {800, 200}, "WORLD", 40)).SetAnchoredPosition(c.Shift);
+        });
+        const auto overlaps = OverlappingTexts(2);
+        EXPECT_EQ(overlaps.size(), c.Found ? 1u : 0u) << c.Name;
+        if (!overlaps.empty()) {
+            EXPECT_EQ(overlaps[0].Under.Name, "behind") << c.Name;
+            EXPECT_EQ(overlaps[0].Over.Name, "before") << c.Name;
+        }
+    }
+}
 
 TEST_F(Inspection, TheHashNoticesEachKindOfState) {
     Launch("yard");

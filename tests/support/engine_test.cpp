@@ -8,7 +8,10 @@ void EngineTest::Start(std::function<void()> build, RunOptions options) {
 }
 
 void EngineTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) m_Runtime->Frame();
+    for (int i = 0; i < count; ++i) {
+        m_Runtime->Frame();
+        if (m_AfterEachFrame) m_AfterEachFrame();
+    }
 }
 
 void EngineTest::Play(float seconds) {

@@ -27,6 +27,8 @@ protected:
     void TearDown() override;
 
     std::optional<Runtime> m_Runtime;
+    /// Called after every frame that the test plays, to look at each screen as it goes by.
+    std::function<void()> m_AfterEachFrame;
 
 private:
     std::size_t m_FaultsTaken = 0;

@@ -72,7 +72,7 @@ bool PlayTest::PlayUntil(const std::function<bool()>& condition, float seconds) 
 Outcome PlayTest::Autoplay(Goal goal, float seconds, float jitter) {
     Outcome outcome = Outcome::Playing;
     if (AutoPlayer::ExistsFor(m_Scene.Name)) {
-        Perform(AutoPlayer::Perform({goal, seconds, jitter, m_Options.Seed}, outcome));
+        Perform(AutoPlayer::Perform({goal, seconds, jitter, m_PlayerSeed.value_or(m_Options.Seed)}, outcome));
     } else {
         ADD_FAILURE() << "\"" << m_Scene.Name << "\" has no automatic player";
     }
@@ -80,7 +80,7 @@ Outcome PlayTest::Autoplay(Goal goal, float seconds, float jitter) {
 }
 
 void PlayTest::Monkey(float seconds) {
-    Perform(PlayLikeAMonkey(*m_Runtime, seconds, m_Options.Seed));
+    Perform(PlayLikeAMonkey(*m_Runtime, seconds, m_PlayerSeed.value_or(m_Options.Seed)));
 }
 
 std::vector<std::string> PlayTest::ButtonNames() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace recess {
 
 /// Plays a scene as a person would and looks at what they would see; any engine fault fails the test.
-/// `VisibleTexts`, `ShownPanels`, `FindButton` and `StateHash` of playtest/inspection.h go with it.
+/// `VisibleTexts`, `ShownPanels`, `FindButton`, `StateHash` and `WorldHash` of playtest/inspection.h go with it.
 /// The calendar starts at 19:30 on 3 March 2027 and follows simulated time.
 class PlayTest : public EngineTest {
 protected:
@@ -55,6 +56,8 @@ protected:
 
     /// For later launches; set `Seed` here.
     RunOptions m_Options;
+    /// The seed of the automatic player and the monkey. Unset, they take the game's.
+    std::optional<std::uint64_t> m_PlayerSeed;
     /// For single events: `m_Hand.Down(position); Frames();`
     Hand m_Hand;
 

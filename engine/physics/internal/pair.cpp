@@ -186,11 +186,33 @@ bool Pair::Touches() const {
     return false;
 }
 
+/// Whether the shapes stand to each other as when the trigger was last tested: a trigger carried along with what it
+/// touches, as on a moving storey, need not be tested again.
+bool Pair::StandAsTested() const {
+    constexpr btScalar kSamePose = 1e-6;
+    if (!m_A.IsStirred() && !m_B.IsStirred()) return true;
+    if (m_TestedForms != m_A.FormRevision() + m_B.FormRevision()) return false;
+    const btTransform relative = m_A.Pose().inverseTimes(m_B.Pose());
+    if (relative.getOrigin().distance(m_TestedPose.getOrigin()) >= kSamePose) return false;
+    for (int row = 0; row < 3; ++row) {
+        if (relative.getBasis()[row].distance(m_TestedPose.getBasis()[row]) >= kSamePose) return false;
+    }
+    return true;
+}
+
+void Pair::NoteTested() {
+    m_TestedPose = m_A.Pose().inverseTimes(m_B.Pose());
+    m_TestedForms = m_A.FormRevision() + m_B.FormRevision();
+}
+
 void Pair::Report(std::vector<Touch>& touches) {
     const bool trigger = m_A.IsTrigger() || m_B.IsTrigger();
     const bool touched = m_Touching;
     if (trigger) m_Role = FindRole();
-    if (m_Role != Role::Trigger || !m_Settled || m_A.IsStirred() || m_B.IsStirred()) m_Touching = m_Close = Touches();
+    if (m_Role != Role::Trigger || !m_Settled || !StandAsTested()) {
+        m_Touching = m_Close = Touches();
+        if (m_Role == Role::Trigger) NoteTested();
+    }
     // A fresh touch is tested once more, since a sweep may have met a trigger that lies behind the shape by now.
     m_Settled = m_Role == Role::Trigger && touched == m_Touching;
     const auto phase = PhaseOf(touched, m_Touching);

@@ -46,6 +46,8 @@ private:
     void NoteMeeting();
     bool AreWithin(btScalar gap) const;
     bool TriggerTouches() const;
+    bool StandAsTested() const;
+    void NoteTested();
     bool Touches() const;
 
     Shape& m_A;
@@ -58,6 +60,9 @@ private:
     bool m_PassingThrough = false;
     /// The trigger need not be tested again until a shape stirs.
     bool m_Settled = false;
+    /// How the shapes stood to each other when the trigger was last tested.
+    btTransform m_TestedPose = btTransform::getIdentity();
+    unsigned m_TestedForms = 0;
     std::optional<ContactPatch> m_Patch;
     Meeting m_Meeting;
 };

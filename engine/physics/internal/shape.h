@@ -55,8 +55,10 @@ public:
 
     /// Reads the collider again, if it has changed.
     void Refresh();
-    /// True, once, after each change that may have brought new neighbours.
-    bool TakeNeedOfPairs() { return std::exchange(m_NeedsPairs, false); }
+    /// True after each change that may have brought new neighbours, until they have been looked for.
+    bool NeedsPairs() const { return m_NeedsPairs; }
+    void NotePairsFound() { m_NeedsPairs = false; }
+    void LookForPairsAgain() { m_NeedsPairs = true; }
 
     // One step.
 

@@ -1,5 +1,7 @@
 #include "engine/physics/internal/space.h"
 
+#include "engine/physics/physics.h"
+
 namespace recess::physics {
 namespace {
 
@@ -53,6 +55,10 @@ void Space::Remove(const Joint& joint) {
     m_Links.erase(link);
 }
 
+void Space::LookForAllPairs() {
+    for (auto& shape : m_Shapes) shape->LookForPairsAgain();
+}
+
 const ShapeTree& Space::FreshTree() {
     for (Shape* shape : m_Stale) shape->Refresh();
     m_Stale.clear();
@@ -92,16 +98,25 @@ void Space::ReadScene(float step) {
 
 void Space::FindPairs() {
     std::vector<PairEntry> fresh;
+    std::vector<Shape*> seekers;
     for (auto& shape : m_Shapes) {
-        if (!shape->TakeNeedOfPairs()) continue;
+        if (shape->NeedsPairs()) seekers.push_back(shape.get());
+    }
+    for (Shape* shape : seekers) {
         m_Tree.ForEachIn(shape->RoomyBox(), [&](Shape& neighbour) {
+            // Boxes meet both ways, so of two shapes that both look, the older one alone takes up their pair. When a
+            // whole storey moves, that halves the work.
+            if (neighbour.NeedsPairs() && neighbour.Serial() < shape->Serial()) return;
             if (!Pair::IsPossible(*shape, neighbour)) return;
-            const auto [a, b] = std::ranges::minmax({shape.get(), &neighbour}, {}, &Shape::Serial);
+            // Nothing comes of a pair whose layers pass through each other, such as the overlapping beads of a snake.
+            if (!Physics::LayersCollide(shape->GetLayer(), neighbour.GetLayer())) return;
+            const auto [a, b] = std::ranges::minmax({shape, &neighbour}, {}, &Shape::Serial);
             const std::pair key(a->Serial(), b->Serial());
             if (std::ranges::binary_search(m_Pairs, key, {}, &PairEntry::Key)) return;
             fresh.push_back({key, std::make_unique<Pair>(*a, *b)});
         });
     }
+    for (Shape* shape : seekers) shape->NotePairsFound();
     if (fresh.empty()) return;
     std::ranges::sort(fresh, {}, &PairEntry::Key);
     const auto end = std::ranges::unique(fresh, {}, &PairEntry::Key).begin();

@@ -27,6 +27,8 @@ public:
     void Add(Joint& joint);
     void Remove(const Joint& joint);
     void NoteStale(Shape& shape) { m_Stale.push_back(&shape); }
+    /// Pairs of shapes on layers that pass through each other are not kept: when that changes, all look again.
+    void LookForAllPairs();
     /// True while the poses of a step are being written to the scene.
     bool IsPublishing() const { return m_Publishing; }
 

@@ -24,6 +24,12 @@ void Cash::OnCreated() {
     r = Owner().Find<Body>();
 }
 
+// Gold that falls off the arena lies under the sea, out of every tank's reach. Left there, it would roll about on the
+// kill zone for the rest of the match and cost more with every piece.
+void Cash::OnContactEnter(const Contact& contact) {
+    if (contact.Other.HasTag("KillZone") || contact.OtherCollider.HasTag("KillZone")) Destroy(Owner());
+}
+
 void Cash::Collect(Tank& tank) {
     if (vacuumed) return;
     vacuumed = true;

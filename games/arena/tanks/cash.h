@@ -36,6 +36,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnContactEnter(const Contact& contact) override;
     void giveCashToTank();
     void Paint(Color color) const;
 

@@ -195,18 +195,16 @@ bool GameManager_Brenx::RaiseStakes() {
 void GameManager_Brenx::SetScore(bool isPerfect, bool /*isFinalHoop*/) {
     const bool change = RaiseStakes();
     const Vector3 at = lastScoredBasket ? lastScoredBasket->Position() : Vector3(0);
+    std::string feedback = "+" + ToText(scoreAdd);
     if (isPerfect) {
         ++comboLevel;
         const int points = SaturatingMultiply(2, scoreAdd);
-        FeedbackManager::Instance->ShowDunk3DRichFeedback("PERFECT!\n+" + ToText(points), at, kFeedbackOffset,
-                                                          kFeedbackSeconds, kPerfectColor, 1);
+        feedback = "PERFECT!\n+" + ToText(points);
         if (CameraFeedback::Instance) CameraFeedback::Instance->ScreenshakeHard();
         if (!change) FeedbackManager::Instance->Flash();
         UpdateCombo();
         score = SaturatingAdd(score, points);
     } else {
-        FeedbackManager::Instance->ShowDunk3DRichFeedback("+" + ToText(scoreAdd), at, kFeedbackOffset, kFeedbackSeconds,
-                                                          kWhite, 1);
         if (CameraFeedback::Instance) CameraFeedback::Instance->ScreenshakeSoft();
         BreakCombo();
         score = SaturatingAdd(score, scoreAdd);
@@ -215,6 +213,9 @@ void GameManager_Brenx::SetScore(bool isPerfect, bool /*isFinalHoop*/) {
     hud.SetScoreText(score, score > highScore);
     SetHighScore(score);
     hud.SetEndGameValuesScore(score);
+    // Once the score and "NEW BEST!" show, so that the floating text finds a place clear of them.
+    FeedbackManager::Instance->ShowDunk3DRichFeedback(feedback, at, kFeedbackOffset, kFeedbackSeconds,
+                                                      isPerfect ? kPerfectColor : kWhite, 1);
     Scored.Raise(isPerfect);
 }
 

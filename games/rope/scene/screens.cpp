@@ -112,7 +112,8 @@ GameplayParts AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza&
 
     hud._scoreText = Text(panel, "0", AtTop(290), 180, kYellow);
     Only(InArena(stage), hud._scoreText->Owner());
-    hud._compteurText = Text(panel, "", AtTop(290), 150, kYellow);
+    // Below the keys, which a count of two two-digit numbers would reach.
+    hud._compteurText = Text(panel, "", AtTop(380), 150, kYellow);
     Only(stage.Mode == RopeMode::Levels, hud._compteurText->Owner());
 
     const LevelBarParts bar = LevelBar(panel, AtTop(470));
@@ -215,12 +216,13 @@ SuccessParts AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     Resize(*hud._levelWonText, {1000, 260});
 
     if (InArena(stage)) {
-        board.successLeaderboardElements = RankingRows(panel, kRankingRows, AtTop(830));
+        board.successLeaderboardElements = RankingRows(panel, kRankingRows, AtTop(730));
     } else {
         Pulse(Picture(panel, Icon::Trophy, AtTop(600), 280));
     }
 
-    Image& reward = Plate(panel, AtBottom(820), {460, 150});
+    // Beside the character, whose face is at the middle of the screen, and below the ranking's last row.
+    Image& reward = Plate(panel, AtBottom(795, -280), {460, 150});
     Image& diamond = Picture(reward, Icon::Diamond, AtLeft(80), 130);
     hud._diamondText = Text(reward, "+0", AtCenter(0, 60), 100, kDiamond);
     Resize(*hud._diamondText, {300, 120});

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
+#include "framework/ui/clear_of_interface.h"
 #include "games/shared/match/announcement_manager.h"
 #include "games/shared/match/participant.h"
 #include "games/shared/match/timed_match.h"
@@ -143,6 +144,7 @@ IOInfoDisplayer3D& AddNameTag(Object& parent, Vector3 position, float scale) {
     constexpr Vector3 kBadge{-0.75f, 0.45f, 0}, kScore{0.55f, 0.45f, 0}, kInFront{0, 0, -0.2f};
     Object& tag = AddTagPart(parent, "NameTag", position).SetLocalScale(scale);
     tag.Add<AlignWithCamera>();
+    tag.Add<ClearOfTheInterface>();
     auto& info = tag.Add<IOInfoDisplayer3D>();
     AddTagSprite(AddTagPart(tag, "Rim", kBadge - kInFront), shapes::Circle(), 1);
     info.RankBackground = AddTagSprite(AddTagPart(tag, "Badge", kBadge), shapes::Circle(), 0.84f);

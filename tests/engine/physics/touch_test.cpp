@@ -224,6 +224,21 @@ TEST_F(Touches, LayersAndIgnoredPairsLetEvenSleepersThrough) {
     EXPECT_GT(PlaceOf(plain).y, 0);
 }
 
+TEST_F(Touches, BeginWhenTheirLayersAreLetMeetAgainThoughNothingMoves) {
+    Physics::SetGravity({0, 0, 0});
+    const Layer ghosts = Layer::Named("Ghost");
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, false);
+    Block("Zone", {0, 0, 0}, Vector3(2)).SetTrigger();
+    Object& ghost = Block("Ghost", {0, 0.5f, 0}, Vector3(1)).Owner().SetLayer(ghosts);
+    ghost.Add<Body>().SetKinematic(true);
+    const Witness& witness = ghost.Add<Witness>();
+    Steps(3);
+    EXPECT_THAT(witness.Triggers, IsEmpty());
+    Physics::SetLayersCollide(ghosts, kDefaultLayer, true);
+    Steps(3);
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Zone"));
+}
+
 TEST_F(Touches, FastBodiesNeitherTunnelNorSkipAThinTrigger) {
     Physics::SetGravity({0, 0, 0});
     Block("Sheet", {0, 20, 0}, {100, 0.01f, 100}).SetTrigger();
@@ -248,6 +263,30 @@ TEST_F(Touches, FastBodiesMeetHeadOn) {
     Body& right = Thing({22, 0, 0}).SetVelocity({-400, 0, 0});
     Steps(8);
     EXPECT_NEAR(PlaceOf(right).x - PlaceOf(left).x, 1, 0.05f);
+}
+
+TEST_F(Touches, ATriggerCarriedWithWhatItTouchesStaysInTouchUntilItMovesOff) {
+    Physics::SetGravity({0, 0, 0});
+    Object& storey = At("Storey", {0, 0, 0});
+    Block("Rim", {0, 0, 0}, Vector3(1)).Owner().SetParent(storey);
+    Object& star = Block("Star", {0, 0.9f, 0}, Vector3(1)).SetTrigger().Owner();
+    star.SetParent(storey).Add<Body>().SetKinematic(true);
+    const Witness& witness = star.Add<Witness>();
+    Steps(2);
+    ASSERT_THAT(witness.Triggers, ElementsAre("+Rim"));
+
+    for (int step = 0; step < 20; ++step) {
+        storey.Move({0.05f, -0.1f, 0});
+        Steps();
+    }
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Rim")) << "carried along, it neither ends nor begins again";
+    // The storey still moves while the star rises off the rim.
+    for (int step = 0; step < 10; ++step) {
+        storey.Move({0.05f, -0.1f, 0});
+        star.SetLocalPosition(star.LocalPosition() + Vector3(0, 0.1f, 0));
+        Steps();
+    }
+    EXPECT_THAT(witness.Triggers, ElementsAre("+Rim", "-Rim"));
 }
 
 TEST_F(Touches, AKinematicLeapCrossesNothing) {

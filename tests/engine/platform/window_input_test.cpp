@@ -44,5 +44,21 @@ TEST(FramePacer, PlaysSixtyFramesASecondOnAnyDisplayAndSlowsDownOnlyWhenFarBehin
     }
 }
 
+TEST(FramePacer, CanDrawEveryOtherFrameWithoutSlowingTheGame) {
+    for (auto [pictures, shown, frames] : {std::tuple{60, 30, 60}, {144, 30, 60}, {20, 20, 60}, {10, 10, 40}}) {
+        FramePacer pacer;
+        pacer.SetLeastFramesPerPicture(2);
+        int played = 0, drawn = 0;
+        for (int i = 0; i < 10 * pictures; ++i) {
+            const int due = pacer.FramesDue(1.0 / pictures);
+            EXPECT_TRUE(due == 0 || due >= 2) << pictures << " pictures a second";
+            played += due;
+            drawn += due > 0;
+        }
+        EXPECT_NEAR(played, 10 * frames, 2) << pictures << " pictures a second";
+        EXPECT_NEAR(drawn, 10 * shown, 2) << pictures << " pictures a second";
+    }
+}
+
 }
 }

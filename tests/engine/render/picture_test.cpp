@@ -1,3 +1,4 @@
+#include "tests/support/picture_test.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/capture.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "tests/engine/render/shapes.h"
-#include "tests/support/engine_test.h"
 
 namespace recess {
 
@@ -46,29 +46,9 @@ struct Sketch : Drawable {
     void Draw(DrawList& list) override { Paint(list); }
 };
 
-/// Looks at real pictures, from a camera at z = -10 with a black sky.
-class Picture : public EngineTest {
+/// Looks at real pictures, and counts the pixels of a colour around a point.
+class Picture : public PictureTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        m_Renderer = OffscreenRenderer::Open(error);
-        ASSERT_TRUE(m_Renderer) << error;
-        Start();
-        m_Camera = NewObject("Camera").SetPosition({0, 0, -10}).Add<Camera>();
-        m_Camera->BackgroundColor = kBlack;
-        Environment::Current().FogColor = kBlack;
-    }
-
-    void Shoot() {
-        m_Stats = m_Renderer->Draw(270, 480);
-        m_Shot = m_Renderer->Read();
-    }
-
-    Color SeenAt(Vector3 point) const {
-        const Vector3 onScreen = m_Camera->WorldToScreen(point);
-        return m_Shot.At(onScreen.x, onScreen.y);
-    }
-
     /// How many of the pixels within `radius` screen pixels of a world point look like `color`.
     int CountNear(Vector3 point, float radius, Color color) const {
         const Vector2 centre(m_Camera->WorldToScreen(point));
@@ -80,11 +60,6 @@ protected:
         }
         return count;
     }
-
-    std::unique_ptr<OffscreenRenderer> m_Renderer;
-    Ref<Camera> m_Camera;
-    DrawStats m_Stats;
-    Screenshot m_Shot;
 };
 
 TEST_F(Picture, TheSkyTakesTheThemesColoursAndFarThingsFadeIntoIt) {

@@ -87,6 +87,27 @@ TEST_F(SceneParts, ACopySharesItsMaterialAndMeshUntilItAsksForItsOwn) {
     EXPECT_THAT(copy.WorldBounds().Size(), IsNear({6, 8, 2}));
 }
 
+TEST_F(SceneParts, BoundsOfMeshesAndSpritesFollowTheirPivotSizeAndPlacement) {
+    MeshRenderer& crate = NewCube({1, 2, 3}, {2, 4, 6}, {});
+    crate.Owner().SetEuler({0, 90, 0});
+    EXPECT_THAT(crate.Shape->CalculateBounds().Size(), IsNear(Vector3(1)));
+    EXPECT_THAT(crate.WorldBounds().Min, IsNear({-2, 0, 2}));
+    EXPECT_THAT(crate.WorldBounds().Max, IsNear({4, 4, 4}));
+
+    // 64 by 32 pixels at 32 a unit, held at its bottom left quarter.
+    Sprite picture{std::make_shared<Texture>(64, 32)};
+    picture.PixelsPerUnit = 32;
+    picture.Pivot = {0.25f, 0};
+    EXPECT_THAT(picture.LocalBounds().Min, IsNear({-0.5f, 0, 0}));
+    EXPECT_THAT(picture.LocalBounds().Max, IsNear({1.5f, 1, 0}));
+    auto& sprite = NewObject("Sign").SetPosition({0, 1, 0}).SetLocalScale(3).Add<SpriteRenderer>(picture);
+    EXPECT_THAT(sprite.WorldBounds().Min, IsNear({-1.5f, 1, 0}));
+    EXPECT_THAT(sprite.WorldBounds().Max, IsNear({4.5f, 4, 0}));
+    sprite.Size = Vector2(4, 2);
+    EXPECT_THAT(sprite.LocalBounds().Max, IsNear({3, 2, 0}));
+    EXPECT_THAT(sprite.WorldBounds().Min, IsNear({-3, 1, 0}));
+}
+
 TEST(Mesh, AMirroredOrTinyCopyStillFacesOutwards) {
     for (Vector3 scale : {Vector3(-1, 2, 3), Vector3(-1, -1, 1), Vector3(0.001f)}) {
         Mesh mesh;

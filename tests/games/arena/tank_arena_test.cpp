@@ -220,6 +220,17 @@ TEST_F(TankArena, CaughtGoldPaysAsItArrivesAndSwellsTheBalloon) {
     EXPECT_FLOAT_EQ(balloon.TargetSize(), Lerp(balloon.BalloonSize.x, balloon.BalloonSize.y, 0.5f));
 }
 
+TEST_F(TankArena, GoldThatSinksToTheKillZoneIsGoneAndGoldOnTheGroundStays) {
+    Start();
+    Silence();
+    Human().Owner().SetPosition({0, 0, -30});
+    const Ref<Cash> kept = ObstacleManager::Instance->SpawnGoldPiece({0, 1, 0});
+    const Ref<Cash> sunk = ObstacleManager::Instance->SpawnGoldPiece({0, -6, 60});
+    ASSERT_TRUE(PlayUntil([&] { return !sunk; }, 2)) << "it would roll about under the sea for the whole match";
+    Play(1);
+    EXPECT_TRUE(kept && kept->Owner().IsActive());
+}
+
 TEST_F(TankArena, ADragAimsTheHumansTankTheWayTheFingerMovesAndAReleaseStopsIt) {
     Start();
     Tank& tank = Human();

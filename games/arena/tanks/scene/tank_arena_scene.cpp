@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/clear_of_interface.h"
 #include "games/arena/tanks/ai_map.h"
 #include "games/arena/tanks/ai_mind.h"
 #include "games/arena/tanks/cash.h"
@@ -233,6 +234,7 @@ ScoreObstacle& AddBlockTemplate() {
     block.SpawnedCashOnDeath = 2;
     auto& health = object.AddChild("Health").SetLocalPosition({0, 2.9f, 0}).Add<Text3D>("", 1.2f);
     health.FacesCamera = true;
+    health.Owner().Add<ClearOfTheInterface>();
     block.HealthDisplayers = {health};
     block.HitImpactParticles = Sparks(object.AddChild("Sparks"));
     block.ExplodeParticles = Debris(object.AddChild("Debris").SetLocalPosition(kUp));
