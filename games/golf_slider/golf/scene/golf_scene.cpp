@@ -250,7 +250,8 @@ void BuildGolfScene() {
     UIController& ui = Interface();
     PlayerGolfBall_V4& ball = AddBall();
     Camera& camera = AddCamera(ball);
-    AddBallFeedback(ball.Owner(), ui);
+    // The ball climbs high on the screen in flight, so its praise stands still in the middle of the view.
+    AddBallFeedback(camera.Owner(), ui, {0, 0.4f, 8});
     GroundController& ground = AddCourse();
     AddLevels(ground, camera);
     AddHud(ball, manager, ui);

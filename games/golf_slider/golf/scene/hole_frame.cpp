@@ -52,10 +52,10 @@ HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<b
     return {ui, gameplay};
 }
 
-void AddBallFeedback(Object& ball, const UIController& ui) {
+void AddBallFeedback(Object& carrier, const UIController& ui, Vector3 offset) {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
     feedback.flashImage = ui.FlashImage;
-    Object& anchor = ball.AddChild("TextAnchor").SetLocalPosition({0, 2.2f, 0});
+    Object& anchor = carrier.AddChild("TextAnchor").SetLocalPosition(offset);
     Object& text = NewTemplate("Praise");
     text.SetParent(anchor, Keep::LocalPose);
     auto& label = text.Add<Text3D>("", 0.6f);

@@ -16,8 +16,8 @@ struct HoleFrame {
 
 HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<bool()> holed);
 
-/// The feedback manager, with its text template riding above the ball.
-void AddBallFeedback(Object& ball, const UIController& ui);
+/// The feedback manager, with its text template riding on `carrier` at `offset`: above a ball, or before a camera.
+void AddBallFeedback(Object& carrier, const UIController& ui, Vector3 offset = {0, 2.2f, 0});
 
 /// A layer-"Enemy" trigger tagged "KillZone" under the whole scene.
 void AddKillZone(float height);
