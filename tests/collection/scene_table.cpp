@@ -82,6 +82,24 @@ const SceneRow kRows[] = {
      .LostBy = "hopping into the water",
      .LeftToChance = false},
     {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road", .LeftToChance = false},
+
+    // Golf and slider
+    {.Scene = "golf-islands",
+     .WonBy = "hopping with perfect releases or the star, then putting a little past the flag"},
+    {.Scene = "golf-planet",
+     .WonBy = "charging less as the flag comes near, and turning round when it lies behind",
+     .LeftToChance = false},
+    {.Scene = "golf-island-hop",
+     .WonBy = "letting go as the gauge passes each hop's force, then a short hop into the hole",
+     .LeftToChance = false},
+    {.Scene = "golf", .WonBy = "letting go just under the gauge's mark, a perfect shot that flies into the hole"},
+    {.Scene = "rail-slider",
+     .WonBy = "leaning against each bend and letting go in every jump zone",
+     .LostBy = "leaning hard into the first bend"},
+    {.Scene = "lane-dash", .LostBy = "keeping to the lane of the next block", .Changes = "^[0-9]+$"},
+    {.Scene = "fly-runner", .Changes = "^[0-9]+$"},
+    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$", .LeftToChance = false},
+    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$", .LeftToChance = false},
 };
 
 }

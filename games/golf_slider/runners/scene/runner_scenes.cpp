@@ -1,0 +1,211 @@
+#include "games/golf_slider/runners/scene/runner_scenes.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/ui/label.h"
+#include "framework/flow/game_manager.h"
+#include "framework/motion/follow_game_object.h"
+#include "framework/ui/displayers.h"
+#include "games/golf_slider/runners/runners.h"
+#include "kit/character/character.h"
+#include "kit/effects/effects.h"
+#include "kit/models/model.h"
+#include "kit/models/nature.h"
+#include "kit/models/pickups.h"
+#include "kit/models/primitives.h"
+#include "kit/sounds/sound_setup.h"
+#include "kit/stage.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::golf {
+namespace {
+
+using namespace kit;
+
+constexpr int kRows = 14;
+constexpr int kRings = 14;
+constexpr float kRingSpacing = 60;
+
+/// Moves whatever the runner has left behind to the far end of the line and draws it anew.
+class Recycler : public Component {
+public:
+    Ref<Object> Runner;
+    std::vector<Ref<Object>> Pieces;
+    float Spacing = kRowSpacing;
+    std::function<void(Object&)> Redraw;
+
+private:
+    void OnFrame() override {
+        const float behind = Runner->Position().z - 2 * Spacing;
+        for (const auto& piece : Pieces) {
+            if (piece->Position().z > behind) continue;
+            piece->Move(kForward * (Spacing * static_cast<float>(Pieces.size())));
+            if (Redraw) Redraw(*piece);
+        }
+    }
+};
+
+struct Frame {
+    GameManager& Manager;
+    UIPanel& Gameplay;
+};
+
+Frame AddFrame(std::string title, std::string howToPlay) {
+    auto& manager = NewObject("GameManager").Add<GameManager>();
+    UIController& ui = Interface();
+    const StandardParts screens = StandardPanels(ui, manager, std::move(title), std::move(howToPlay));
+    AddSounds(Music::Driving);
+    return {manager, screens.Gameplay};
+}
+
+void AddScore(UIPanel& gameplay) {
+    Text(gameplay, "0", AtTop(110), 96).Owner().Add<ScoreDisplayer>();
+}
+
+Camera& AddChase(Object& target, Vector3 offset, Vector3 look, Mood mood) {
+    Camera& camera = Stage(mood, offset, look, 60);
+    camera.FarPlane = 700;
+    Environment::Current().FogEnd = 600;
+    auto& rig = NewObject("CameraRig").SetPosition(target.Position()).Add<FollowGameObject>();
+    rig.Target = target;
+    rig.Z = true;
+    camera.Owner().SetParent(rig.Owner());
+    return camera;
+}
+
+Object& Block(Object& row, const char* name, float x) {
+    Object& block = row.AddChild(name).SetLocalPosition({x, 0, 0}).SetTag("Enemy");
+    block.Add<BoxCollider>(Vector3(3.4f, 3, 1.6f), Vector3(0, 1.5f, 0));
+    Model(block, "Model", Shared(RoundedBox, Vector3(3.4f, 3, 1.6f), 0.3f, kCoral), {0, 1.5f, 0});
+    Model(block, "Stripe", Shared(Box, Vector3(3.5f, 0.4f, 1.7f), kWhite), {0, 2.2f, 0});
+    return block;
+}
+
+Object& Row(Object& parent, float z) {
+    Object& row = parent.AddChild("Row").SetPosition({0, 0, z});
+    Backdrop(row, "Road", Shared(Sheet, 14.f, kRowSpacing, kSlate.Lighter(0.15f)), {0, 0, 0});
+    for (const float x : {-kLane / 2, kLane / 2}) {
+        Backdrop(row, "Line", Shared(Sheet, 0.2f, 6.f, kWhite), {x, 0.02f, -kRowSpacing / 4});
+    }
+    Backdrop(row, "Verge", Shared(Sheet, 200.f, kRowSpacing, kGrass), {0, -0.05f, 0});
+    Model(row, "Tree", Shared(PineTree, kTeal), {-11, 0, 10}).SetLocalScale(3);
+    Model(row, "Tree", Shared(RoundTree, kGreen, static_cast<int>(z) % 5), {12, 0, -12}).SetLocalScale(3);
+    auto& obstacle = row.Add<DashObstacle>();
+    obstacle.L = Block(row, "L", -kLane);
+    obstacle.C = Block(row, "C", 0);
+    obstacle.R = Block(row, "R", kLane);
+    Object& coin = row.AddChild("Coin");
+    coin.Add<SphereCollider>(0.8f).SetTrigger();
+    Spin(Model(coin, "Model", Shared(CoinPickup)).SetLocalScale(1.4f), 180);
+    obstacle.Coin = coin;
+    Object& gate = row.AddChild("Gate").SetLocalPosition({0, 1.5f, 3});
+    gate.Add<BoxCollider>(Vector3(14, 3, 0.5f)).SetTrigger();
+    return row;
+}
+
+}
+
+void BuildLaneDashScene() {
+    const Frame frame = AddFrame("LANE\nDASH", kLaneDashHowToPlay);
+    Object& runner = NewObject("Runner").SetPosition({0, 0.05f, 0});
+    auto& body = runner.Add<Body>();
+    body.UseGravity = false;
+    body.FrozenRotation = kAllAxes;
+    runner.Add<BoxCollider>(Vector3(1, 1.6f, 1), Vector3(0, 0.8f, 0));
+    runner.Add<DashPlayer>();
+    const Character rider = NewCharacter(runner, "Rider", kBlue);
+    GameManager::OnGameStarted.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", true); });
+    GameManager::OnGameEnded.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", false); });
+    AddChase(runner, {0, 7, -11}, {0, 1, 14}, Mood::Day);
+
+    Object& road = NewObject("Road");
+    auto& recycler = road.Add<Recycler>();
+    recycler.Runner = runner;
+    for (int i = 0; i < kRows; ++i) recycler.Pieces.emplace_back(Row(road, 60 + kRowSpacing * static_cast<float>(i)));
+    recycler.Redraw = [](Object& row) { row.Find<DashObstacle>()->Shuffle(); };
+    AddScore(frame.Gameplay);
+}
+
+void BuildFlyRunnerScene() {
+    const Frame frame = AddFrame("FLY\nRUNNER", kFlyRunnerHowToPlay);
+    Object& craft = NewObject("Craft").SetPosition({0, 12, 0});
+    auto& body = craft.Add<Body>();
+    body.UseGravity = false;
+    body.FrozenRotation = kAllAxes;
+    auto& player = craft.Add<FlyPlayer>();
+    Object& cockpit = craft.AddChild("Cockpit");
+    cockpit.Add<SphereCollider>(0.9f);
+    Model(cockpit, "Model",
+          Shape{Capsule(0.6f, 3, kOrange).Turned(90, 0, 0), Sphere(0.5f, kSky).At(0, 0.35f, 0.5f),
+                RoundedBox({4, 0.15f, 0.9f}, 0.07f, kWhite),
+                RoundedBox({1.6f, 0.12f, 0.5f}, 0.05f, kWhite).At(0, 0, -1.3f),
+                Box({0.1f, 0.7f, 0.5f}, kRed).At(0, 0.4f, -1.3f)});
+    player.CockpitGO = cockpit;
+    AddChase(craft, {0, 16, -12}, {0, 12, 14}, Mood::Sunset);
+    Clouds({}, {0, 0, 300}, 200);
+
+    Object& sky = NewObject("Rings");
+    auto& recycler = sky.Add<Recycler>();
+    recycler.Runner = craft;
+    recycler.Spacing = kRingSpacing;
+    for (int i = 0; i < kRings; ++i) {
+        Object& slot = sky.AddChild("Slot").SetPosition({0, 12, 60 + kRingSpacing * static_cast<float>(i)});
+        Object& ring = slot.AddChild("Ring");
+        Model(ring, "Model", Shared(Torus, 2.6f, 0.35f, i % 2 ? kGold : kPink, 20, 6)).SetLocalEuler({90, 0, 0});
+        ring.Add<SphereCollider>(2.2f).SetTrigger();
+        auto& obstacle = slot.Add<FlyObstacle>();
+        obstacle.obstacleGO = ring;
+        recycler.Pieces.emplace_back(slot);
+    }
+    recycler.Redraw = [](Object& slot) { slot.Find<FlyObstacle>()->Place(); };
+    auto& zone = TouchSurface(frame.Gameplay).Add<DashControlZone>();
+    zone.MaxPixelAmplitude = {300, 300};
+    AddScore(frame.Gameplay);
+}
+
+void BuildBounceBallScene() {
+    const Frame frame = AddFrame("BOUNCE\nBALL", kBounceBallHowToPlay);
+    Stage(Mood::Candy, {0, 3.5f, -7}, {0, 1.2f, 0}, 50);
+    Model({}, "Floor", Shared(GroundDisc, 6.f, kMint, kTeal));
+    auto& bounce = NewObject("Bouncer").Add<BouncePlayer>();
+    Object& ball = bounce.Owner().AddChild("Ball");
+    Model(ball, "Model", Shared(BeachBall), {0, 0.5f, 0});
+    bounce.BallGO = ball;
+    Object& shadow = Model(bounce.Owner(), "Shadow", Shared(Disc, 0.45f, kTeal.Darker(0.25f), 20), {0, 0.02f, 0});
+    bounce.ShadowGO = shadow;
+    bounce.ImpactParticles = DustRing(bounce.Owner().AddChild("Dust"), kWhite);
+    bounce.delay = 0.5f;
+    Label& count = Text(frame.Gameplay, "0 bounces", AtTop(120), 72);
+    bounce.Landed.Add(count, [&count, landings = std::make_shared<int>(0)] {
+        count.Text = std::to_string(++*landings) + " bounces";
+    });
+}
+
+void BuildChargeJumpScene() {
+    const Frame frame = AddFrame("CHARGE\nJUMP", kChargeJumpHowToPlay);
+    Stage(Mood::Day, {0, 7, -15}, {0, 3, 0}, 55);
+    Object& ground = NewObject("Ground").SetPosition({0, -0.5f, 0});
+    ground.Add<BoxCollider>(Vector3(80, 1, 80));
+    Model(ground, "Model", Shared(GroundDisc, 30.f, kGrass, kBrown), {0, 0.5f, 0});
+    Object& jumper = NewObject("Jumper").SetPosition({0, 0.6f, 0});
+    auto& body = jumper.Add<Body>();
+    body.Mass = 1;
+    body.AngularDrag = 2;
+    jumper.Add<BoxCollider>(Vector3(1.2f));
+    auto& control = jumper.Add<Kovin_PlayerControl>();
+    control.MODEL = Model(jumper, "Model",
+                          Shape{RoundedBox(Vector3(1.2f), 0.35f, kLilac), Sphere(0.14f, kInk).At(-0.25f, 0.2f, -0.6f),
+                                Sphere(0.14f, kInk).At(0.25f, 0.2f, -0.6f)});
+    control.ChargeMaxScale = {1.25f, 0.65f, 1.25f};
+    control.SmallJumpForce = 2.5f;
+    control.MinJumpForce = 4;
+    control.MaxJumpForce = 8;
+    Label& count = Text(frame.Gameplay, "0 jumps", AtTop(120), 72);
+    control.Jumped.Add(
+        count, [&count, jumps = std::make_shared<int>(0)](float) { count.Text = std::to_string(++*jumps) + " jumps"; });
+}
+
+}
