@@ -35,6 +35,10 @@ const SceneRow kRows[] = {
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
+    // Words
+    {.Scene = "word-table", .Changes = "^[0-9]+$"},
+    {.Scene = "word-table-deck", .Changes = "^[0-9]+$"},
+
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},

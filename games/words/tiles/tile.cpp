@@ -113,6 +113,10 @@ void Tile::SetFaceTakesTouches(bool takes) {
     if (FrontCardRaycastTarget) FrontCardRaycastTarget->TakesTouches = takes;
 }
 
+bool Tile::TakesDrags() const {
+    return ParentHolder && ParentHolder->Draggable;
+}
+
 void Tile::OnPress(const PointerEvent&) {
     Log::Info("Pointer Down ");
     beginPosition = Owner().Position();

@@ -70,6 +70,8 @@ private:
     void OnDrop(const PointerEvent&) override;
 
     void ShowHighlight(float alpha);
+    /// A fixed tile leaves its drags to the table, which scrolls.
+    bool TakesDrags() const override;
 
     bool m_Dragging = false;
     bool m_Locked = false;
@@ -100,6 +102,8 @@ public:
 
 private:
     void OnDrop(const PointerEvent&) override;
+    /// A drag that starts on an empty cell scrolls the table.
+    bool TakesDrags() const override { return false; }
 };
 
 /// An ordered row of cells with one selected cell.

@@ -191,6 +191,7 @@ void TileTable::CheckWordsOnTable() const {
 void TileTable::CheckTable() {
     if (!IsMoveValid()) {
         Log::Error("INVALID MOVE");
+        MoveRefused.Raise();
         return;
     }
     for (const auto& cell : ModifiedHolders) {

@@ -21,6 +21,8 @@ public:
     Ref<Object> scrollviewCenter;
     Ref<Object> scrollviewContent;
     Ref<Object> DEBUG_TileHolder;
+    /// Raised when the validate action refuses the move, which is still listed.
+    Event<> MoveRefused;
 
     void InitTable();
     void PrintTable() const;

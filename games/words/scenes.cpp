@@ -1,0 +1,13 @@
+#include "engine/core/scene.h"
+#include "games/words/tiles/scene/table_scenes.h"
+
+namespace recess::words {
+namespace {
+
+const SceneList kScenes{
+    {"word-table", kWordTableHowToPlay, BuildWordTable},
+    {"word-table-deck", kWordTableDeckHowToPlay, BuildWordTableDeck},
+};
+
+}
+}
