@@ -7,6 +7,7 @@ namespace {
 const SceneList kScenes{
     {"word-table", kWordTableHowToPlay, BuildWordTable},
     {"word-table-deck", kWordTableDeckHowToPlay, BuildWordTableDeck},
+    {"word-replace", kWordReplaceHowToPlay, BuildWordReplace},
 };
 
 }

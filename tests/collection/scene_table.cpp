@@ -38,6 +38,7 @@ const SceneRow kRows[] = {
     // Words
     {.Scene = "word-table", .Changes = "^[0-9]+$"},
     {.Scene = "word-table-deck", .Changes = "^[0-9]+$"},
+    {.Scene = "word-replace", .Changes = "^[0-9]+$"},
 
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},

@@ -22,7 +22,10 @@ constexpr Color kBoard = Color::Hex(0xE3B47C);
 constexpr Color kSlot = Color::Hex(0xF6E7CC);
 constexpr Color kHandSlot = Color::Hex(0x8C86C9);
 
-enum class Hand { Endless, Deck };
+enum class Hand { Endless, Deck, Replace };
+
+/// Cells of the word row: as many as the longest word of the short list.
+constexpr int kReplaceLongest = 5;
 
 /// Leaves the title for the table, and gets the deck ready the first time the table shows.
 class TableOpening final : public Component {
@@ -35,9 +38,26 @@ private:
     void OnFirstFrame() override {
         TileManager& manager = *TileManager::Instance;
         manager.CurrentDeck->InitDeck();
-        if (Kind == Hand::Deck) {
+        if (Kind == Hand::Endless) return;
+        manager.CurrentDeck->ShuffleDeck();
+        manager.FillHandCards();
+        if (Kind == Hand::Replace) manager.FillTableWithWord();
+    }
+};
+
+/// In the replace game: one new hand tile for each one played, and a new word once the last has been thrown away.
+/// An empty deck is built and shuffled anew, so that the game goes on.
+class ReplaceRefill final : public Component {
+    void OnFrame() override {
+        TileManager& manager = *TileManager::Instance;
+        if (manager.CurrentDeck->CardsInDeck.empty()) {
+            manager.CurrentDeck->InitDeck();
             manager.CurrentDeck->ShuffleDeck();
-            manager.FillHandCards();
+        }
+        const auto free = [](const Ref<TileHolder>& cell) { return cell->Free(); };
+        if (std::ranges::any_of(manager.HandCards->CardHolders, free)) manager.DrawHandCard();
+        if (std::ranges::all_of(manager.TableCards->CardHolders, free) && !HasTweens(*manager.TableCardsGO)) {
+            manager.FillTableWithWord();
         }
     }
 };
@@ -47,10 +67,19 @@ struct Managers {
     Object& Holder;
 };
 
-Managers AddManagers() {
+Managers AddManagers(Hand kind) {
     Object& managers = NewObject("Managers");
-    managers.Add<WordBankManager>().ShortenedBankWordAmplitude = {3, 6};
+    auto& bank = managers.Add<WordBankManager>();
+    bank.ShortenedBankWordAmplitude = {3, 6};
+    if (kind == Hand::Replace) {
+        bank.BankFileToLoad = WordBankManager::BANK_FILE::COMMON_WORDS;
+        bank.ShortenedBankWordAmplitude = {3, kReplaceLongest};
+    }
     TileManager& tiles = managers.Add<TileManager>();
+    if (kind == Hand::Replace) {
+        tiles.GAMEPLAY = GameplayMode::REPLACE_LETTERS;
+        tiles.AutoCheck = true;
+    }
     tiles.CardMoveAnimationEase = Ease::OutCubic;
     return {tiles, managers};
 }
@@ -131,8 +160,47 @@ void AddCrossword(UIPanel& panel, TileManager& manager, Object& parent) {
         .OnClick(manager, &TileManager::SpawnNextDynamicSet);
 }
 
+/// The word row on its board, with the bin that its tiles fly to.
+void AddWordRow(ObjectArg parent, TileManager& manager) {
+    const float width = kCellSide * kReplaceLongest + 2 * kBoardMargin;
+    Image& board = AddImage(parent, "WordRow", {width, kCellSide + 2 * kBoardMargin}, shapes::Card(), kBoard);
+    RectOf(board).Place(Anchor::kCenter, {0, 120});
+    TileSet& row = board.Owner().Add<TileSet>();
+    for (int i = 0; i < kReplaceLongest; ++i) {
+        const Vector2 at{kBoardMargin + kCellSide * (i + 0.5f), -kBoardMargin - kCellSide / 2};
+        row.CardHolders.emplace_back(Cell(board, fmt::format("Word {}", i), at, kSlot));
+    }
+    manager.TableCards = row;
+    manager.TableCardsGO = board.Owner();
+    Paragraph(parent, "Tap a letter of your hand, then the letter of the word it should replace.", AtCenter(-130),
+              {900, 140}, 44, kInk);
+}
+
+void MakeTappable(TileManager& manager) {
+    manager.TileModel->SelectOnTap = true;
+}
+
+void AddReplaceGameplay(UIController& ui, TileManager& manager) {
+    UIPanel& panel = Panel(ui, UIPanelName::GAMEPLAY);
+    panel.Owner().Add<TableOpening>().Kind = Hand::Replace;
+    AddScore(panel, manager);
+    AddWordRow(panel, manager);
+    AddHand(panel, manager);
+    MakeTappable(manager);
+    AddDeck(panel, manager);
+    AddDiscardPile(panel, manager);
+    panel.Owner().Add<ReplaceRefill>();
+    Label& praise = Text(panel, "", AtCenter(420), 150, kYellow);
+    praise.Owner().SetLocalScale(0);
+    manager.HandDisplayer = praise;
+}
+
 void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     TileManager& manager = managers.Tiles;
+    if (kind == Hand::Replace) {
+        AddReplaceGameplay(ui, manager);
+        return;
+    }
     UIPanel& panel = Panel(ui, UIPanelName::GAMEPLAY);
     panel.Owner().Add<TableOpening>().Kind = kind;
     AddScore(panel, manager);
@@ -161,7 +229,7 @@ void BuildTableScene(std::string name, std::string howToPlay, Hand kind) {
     AddServices();
     kit::AddSounds(kit::Music::Calm);
     Stage(Mood::Day, {0, 0, -10}, {0, 0, 0});
-    const Managers managers = AddManagers();
+    const Managers managers = AddManagers(kind);
     UIController& ui = Interface();
     SendToBack(Wallpaper(SafeArea(ui), kLilac.Lighter(0.3f), kSky.Lighter(0.2f)).Owner());
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), std::move(howToPlay));
@@ -178,6 +246,14 @@ void BuildWordTable() {
 
 void BuildWordTableDeck() {
     BuildTableScene("WORD\nDECK", kWordTableDeckHowToPlay, Hand::Deck);
+}
+
+}
+
+namespace recess::words {
+
+void BuildWordReplace() {
+    BuildTableScene("WORD\nSWAP", kWordReplaceHowToPlay, Hand::Replace);
 }
 
 }
