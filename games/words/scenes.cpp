@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/words/solitaire/scene/solitaire_scenes.h"
 #include "games/words/tiles/scene/table_scenes.h"
 
 namespace recess::words {
@@ -8,6 +9,9 @@ const SceneList kScenes{
     {"word-table", kWordTableHowToPlay, BuildWordTable},
     {"word-table-deck", kWordTableDeckHowToPlay, BuildWordTableDeck},
     {"word-replace", kWordReplaceHowToPlay, BuildWordReplace},
+    {"word-solitaire", kSolitaireHowToPlay, BuildWordSolitaire},
+    {"word-solitaire-endless", kSolitaireEndlessHowToPlay, BuildWordSolitaireEndless},
+    {"word-solitaire-deck", kSolitaireDeckHowToPlay, BuildWordSolitaireDeck},
 };
 
 }

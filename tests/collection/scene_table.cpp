@@ -39,6 +39,9 @@ const SceneRow kRows[] = {
     {.Scene = "word-table", .Changes = "^[0-9]+$"},
     {.Scene = "word-table-deck", .Changes = "^[0-9]+$"},
     {.Scene = "word-replace", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire-endless", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire-deck", .Changes = "^[0-9]+$"},
 
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},

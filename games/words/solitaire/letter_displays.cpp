@@ -1,0 +1,127 @@
+#include "games/words/solitaire/letter_displays.h"
+
+#include <fmt/format.h>
+
+#include "framework/settings/vibration_manager.h"
+#include "games/words/solitaire/word_solitaire.h"
+
+namespace recess::words {
+
+void UILetterDisplayer::SetLetter(const BagLetter& letter) {
+    displayedLetter = &letter;
+    if (LetterDisplayer) LetterDisplayer->Text = CharText(letter.Letter);
+    if (ValueDisplayer) ValueDisplayer->Text = fmt::format("{}", letter.Points);
+}
+
+void UILetterDisplayer::ReplaceLetter(const BagLetter& letter) {
+    SetLetter(letter);
+    TweenScale(*LetterGO, Vector3(1), 0.5f).Ease(Ease::OutBack);
+}
+
+void UILetterDisplayer::Select() {
+    if (HighlightGO) HighlightGO->SetActive(true);
+    if (BackgroundImage) BackgroundImage->Tint = LetterBackgroundSelectedColor;
+    if (BackgroundShadow) BackgroundShadow->SetEnabled(false);
+    Selected = true;
+    CancelTween(tweenRotateId);
+    const float angle = 2.f * static_cast<float>(EffectsRandom().Int(-3, 3));
+    tweenRotateId = TweenLocalEuler(*LetterGO, Vector3(0, 0, angle), 0.25f)
+                        .Ease(Ease::OutBack)
+                        .OnComplete(this, &UILetterDisplayer::StartBreathing);
+}
+
+void UILetterDisplayer::StartBreathing() {
+    tweenRotateId = TweenScale(*LetterGO, Vector3(1.05f), 0.25f).PingPong();
+}
+
+void UILetterDisplayer::Deselect() {
+    if (HighlightGO) HighlightGO->SetActive(false);
+    if (BackgroundImage) BackgroundImage->Tint = LetterBackgroundNormalColor;
+    if (BackgroundShadow) BackgroundShadow->SetEnabled(true);
+    Selected = false;
+    CancelTween(tweenRotateId);
+    tweenRotateId = TweenScale(*LetterGO, Vector3(1), 0.1f).OnComplete(this, &UILetterDisplayer::TurnBack);
+}
+
+void UILetterDisplayer::TurnBack() {
+    tweenRotateId = TweenLocalEuler(*LetterGO, Vector3(0), 0.25f).Ease(Ease::OutBack);
+}
+
+void UILetterDisplayer::ToggleSelection() {
+    WordSolitaire& game = *WordSolitaire::Instance;
+    // The cells of a word being consumed are already empty: a word made of them would read letters that are gone.
+    if (game.IsConsuming()) return;
+    if (!IsSet()) {
+        game.ClearSelection();
+    } else if (Selected) {
+        VibrationManager::VibrateSelection();
+        game.DeselectLetter(*this);
+        Deselect();
+    } else {
+        Select();
+        VibrationManager::VibrateSelection();
+        game.SelectLetter(*this);
+    }
+}
+
+void UILetterDisplayer::ForceSelect() {
+    if (!IsSet() || Selected || WordSolitaire::Instance->IsConsuming()) return;
+    Select();
+    VibrationManager::VibrateSelection();
+    WordSolitaire::Instance->SelectLetter(*this);
+}
+
+void UILetterDisplayer::ConsumeLetter() {
+    displayedLetter = nullptr;
+    TweenScale(*LetterGO, Vector3(0), 0.15f).Ease(Ease::InBack);
+}
+
+void UILetterDisplayer::HideInstantly() {
+    CancelTweens(*LetterGO);
+    LetterGO->SetLocalScale(0);
+}
+
+void UILetterDisplayer::Show(float /*delay*/) {
+    CancelTweens(*LetterGO);
+    LetterGO->SetLocalScale(1);
+    if (UIDeckDisplayer::Instance) LetterGO->SetPosition(UIDeckDisplayer::Instance->Owner().Position());
+    LetterGO->SetLocalEuler({0, 0, EffectsRandom().Float(-45, 45)});
+    TweenLocalEuler(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
+    TweenLocalPosition(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
+}
+
+void UIDeckDisplayer::InitDeck(int tilesInDeck) {
+    for (int i = 0; i < tilesInDeck; ++i) AddLetterToDeck();
+    UpdateTileDisplayers();
+}
+
+void UIDeckDisplayer::AddLetterToDeck(bool /*instantly*/) {
+    LettersInDeck.push_back(&WordBankManager::Instance->RandomBagLetter());
+}
+
+void UIDeckDisplayer::TryDrawLetter() {
+    if (LettersInDeck.empty()) {
+        Log::Info("drawnt");
+        return;
+    }
+    Log::Info("draw");
+    const BagLetter* letter = LettersInDeck.back();
+    LettersInDeck.pop_back();
+    WordSolitaire::Instance->InitLetter(letter, 0);
+    UpdateTileDisplayers();
+}
+
+void UIDeckDisplayer::UpdateTileDisplayers(bool /*instantly*/) {
+    const int count = Count(LettersInDeck);
+    if (count == 0) {
+        TweenScale(Owner(), Vector3(0), 0.1f);
+        return;
+    }
+    for (int i = 0; i < Count(TileDisplayers); ++i) {
+        if (TileDisplayers[static_cast<std::size_t>(i)])
+            TileDisplayers[static_cast<std::size_t>(i)]->Owner().SetActive(i < count - 1);
+    }
+    if (RemainingCountDisplayer) RemainingCountDisplayer->Text = fmt::format("{}", count);
+}
+
+}
