@@ -23,15 +23,7 @@ void UILetterDisplayer::Select() {
     if (BackgroundImage) BackgroundImage->Tint = LetterBackgroundSelectedColor;
     if (BackgroundShadow) BackgroundShadow->SetEnabled(false);
     Selected = true;
-    CancelTween(tweenRotateId);
-    const float angle = 2.f * static_cast<float>(EffectsRandom().Int(-3, 3));
-    tweenRotateId = TweenLocalEuler(*LetterGO, Vector3(0, 0, angle), 0.25f)
-                        .Ease(Ease::OutBack)
-                        .OnComplete(this, &UILetterDisplayer::StartBreathing);
-}
-
-void UILetterDisplayer::StartBreathing() {
-    tweenRotateId = TweenScale(*LetterGO, Vector3(1.05f), 0.25f).PingPong();
+    TurnAndBreathe(*this, *LetterGO, tweenRotateId);
 }
 
 void UILetterDisplayer::Deselect() {
@@ -39,12 +31,7 @@ void UILetterDisplayer::Deselect() {
     if (BackgroundImage) BackgroundImage->Tint = LetterBackgroundNormalColor;
     if (BackgroundShadow) BackgroundShadow->SetEnabled(true);
     Selected = false;
-    CancelTween(tweenRotateId);
-    tweenRotateId = TweenScale(*LetterGO, Vector3(1), 0.1f).OnComplete(this, &UILetterDisplayer::TurnBack);
-}
-
-void UILetterDisplayer::TurnBack() {
-    tweenRotateId = TweenLocalEuler(*LetterGO, Vector3(0), 0.25f).Ease(Ease::OutBack);
+    SettleLetter(*this, *LetterGO, tweenRotateId);
 }
 
 void UILetterDisplayer::ToggleSelection() {
@@ -122,6 +109,36 @@ void UIDeckDisplayer::UpdateTileDisplayers(bool /*instantly*/) {
             TileDisplayers[static_cast<std::size_t>(i)]->Owner().SetActive(i < count - 1);
     }
     if (RemainingCountDisplayer) RemainingCountDisplayer->Text = fmt::format("{}", count);
+}
+
+}
+
+namespace recess::words {
+
+int WordScore(std::size_t letters) {
+    int score = 0;
+    for (std::size_t i = 0; i < letters; ++i) {
+        score += 7;
+        if (i >= 3) score *= 2;
+    }
+    return score;
+}
+
+void TurnAndBreathe(Component& owner, Object& letter, TweenId& tween) {
+    CancelTween(tween);
+    const float angle = 2.f * static_cast<float>(EffectsRandom().Int(-3, 3));
+    const Ref<Object> target = letter;
+    tween = TweenLocalEuler(letter, Vector3(0, 0, angle), 0.25f).Ease(Ease::OutBack).OnComplete(owner, [target, &tween] {
+        if (target) tween = TweenScale(*target, Vector3(1.05f), 0.25f).PingPong();
+    });
+}
+
+void SettleLetter(Component& owner, Object& letter, TweenId& tween) {
+    CancelTween(tween);
+    const Ref<Object> target = letter;
+    tween = TweenScale(letter, Vector3(1), 0.1f).OnComplete(owner, [target, &tween] {
+        if (target) tween = TweenLocalEuler(*target, Vector3(0), 0.25f).Ease(Ease::OutBack);
+    });
 }
 
 }

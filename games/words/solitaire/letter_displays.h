@@ -39,9 +39,6 @@ public:
     void HideInstantly();
     void Show(float delay);
 
-private:
-    void StartBreathing();
-    void TurnBack();
 };
 
 /// One tile image of the deck's pile.
