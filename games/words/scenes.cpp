@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/words/solitaire/scene/island_scene.h"
 #include "games/words/solitaire/scene/solitaire_scenes.h"
 #include "games/words/tiles/scene/table_scenes.h"
 
@@ -12,6 +13,7 @@ const SceneList kScenes{
     {"word-solitaire", kSolitaireHowToPlay, BuildWordSolitaire},
     {"word-solitaire-endless", kSolitaireEndlessHowToPlay, BuildWordSolitaireEndless},
     {"word-solitaire-deck", kSolitaireDeckHowToPlay, BuildWordSolitaireDeck},
+    {"word-islands", kIslandsHowToPlay, BuildWordIslands},
 };
 
 }

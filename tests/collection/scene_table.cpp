@@ -42,6 +42,7 @@ const SceneRow kRows[] = {
     {.Scene = "word-solitaire", .Changes = "^[0-9]+$"},
     {.Scene = "word-solitaire-endless", .Changes = "^[0-9]+$"},
     {.Scene = "word-solitaire-deck", .Changes = "^[0-9]+$"},
+    {.Scene = "word-islands", .WonBy = "spelling and sending the word of each of the seven islands"},
 
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},

@@ -128,9 +128,10 @@ void TurnAndBreathe(Component& owner, Object& letter, TweenId& tween) {
     CancelTween(tween);
     const float angle = 2.f * static_cast<float>(EffectsRandom().Int(-3, 3));
     const Ref<Object> target = letter;
-    tween = TweenLocalEuler(letter, Vector3(0, 0, angle), 0.25f).Ease(Ease::OutBack).OnComplete(owner, [target, &tween] {
-        if (target) tween = TweenScale(*target, Vector3(1.05f), 0.25f).PingPong();
-    });
+    tween =
+        TweenLocalEuler(letter, Vector3(0, 0, angle), 0.25f).Ease(Ease::OutBack).OnComplete(owner, [target, &tween] {
+            if (target) tween = TweenScale(*target, Vector3(1.05f), 0.25f).PingPong();
+        });
 }
 
 void SettleLetter(Component& owner, Object& letter, TweenId& tween) {

@@ -38,7 +38,6 @@ public:
     void ConsumeLetter();
     void HideInstantly();
     void Show(float delay);
-
 };
 
 /// One tile image of the deck's pile.

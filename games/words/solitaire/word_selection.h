@@ -104,10 +104,9 @@ public:
             return;
         }
         currentWordScore = WordScore(SelectedLetters.size());
-        currentWordScoreDisplayerid =
-            TweenValue(this->Owner(), static_cast<float>(lastCurrentWordScore), static_cast<float>(currentWordScore),
-                       0.5f)
-                .OnUpdate(this, &WordSelection::updateCurrentWordScore);
+        currentWordScoreDisplayerid = TweenValue(this->Owner(), static_cast<float>(lastCurrentWordScore),
+                                                 static_cast<float>(currentWordScore), 0.5f)
+                                          .OnUpdate(this, &WordSelection::updateCurrentWordScore);
         lastCurrentWordScore = currentWordScore;
     }
 
@@ -148,7 +147,8 @@ public:
             SelectedLetters.erase(SelectedLetters.begin());
             VibrationManager::VibrateLight();
             if (CurrentWordDisplayer) {
-                TweenScale(*CurrentWordDisplayer, Vector3(1.25f), 0.1f).OnComplete(this, &WordSelection::ShrinkWordText);
+                TweenScale(*CurrentWordDisplayer, Vector3(1.25f), 0.1f)
+                    .OnComplete(this, &WordSelection::ShrinkWordText);
             } else {
                 this->CallAfter("part2", 0.2f, [this] { part2(); });
             }

@@ -3,6 +3,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "framework/debug/debug_tools.h"
 #include "framework/ui/ui_controller.h"
+#include "games/words/solitaire/scene/word_hud.h"
 #include "games/words/solitaire/word_solitaire.h"
 #include "kit/shapes.h"
 #include "kit/sounds/sound_setup.h"
@@ -21,7 +22,6 @@ constexpr float kCell = 160;
 constexpr float kGap = 14;
 constexpr int kLettersInDeck = 240;
 constexpr int kPileImages = 5;
-constexpr float kHighestScore = 20000;
 constexpr Color kTileFace = kCream;
 constexpr Color kTileSelected = Color::Hex(0xFFE8A3);
 
@@ -94,29 +94,12 @@ void AddGameplay(UIController& ui, WordSolitaireMode mode) {
     for (int i = 0; i < kColumns * kRows; ++i) LetterCell(grid, i);
     AddDeck(panel);
 
-    Slider& bar = ProgressBar(panel, AtTop(110), {720, 60}, kMint);
-    bar.SetRange(0, kHighestScore);
-    Image& plate = Plate(panel, AtTop(290), {900, 170});
-    Button& send = Resize(PrimaryButton(panel, "validate", "SEND", AtBottom(220, 150)), {460, 160});
-    Image& glow = Picture(send, shapes::Glow(), {}, {620, 300}, kYellow.WithAlpha(0.6f));
-    glow.TakesTouches = false;
-    SendToBack(glow.Owner());
-
     // Made last, so that it finds every cell when it is created.
     auto& game = panel.Owner().Add<WordSolitaire>();
     game.GAME_MODE = mode;
     game.OnStart_TilesInDeck = kLettersInDeck;
     game.LetterGridParent = grid;
-    game.LevelSlider = bar;
-    game.CurrentScoreDisplayer = Text(bar, "0", {}, 48);
-    game.CurrentWordDisplayer = Text(plate, "", AtCenter(0, -60), 96);
-    game.CurrentWordScoreDisplayer = Resize(Text(plate, "", AtRight(100), 60, kYellow), {180, 80});
-    game.ValidateButton = send;
-    game.ValidateButtonImage = send.Owner().Find<Image>();
-    game.ValidateAvailableColor = game.ValidateButtonImage->Tint;
-    game.ValidateUnavailableColor = kGrey;
-    game.ValidateHighlightGO = glow.Owner();
-    send.OnClick(game, &WordSolitaire::ValidateWord);
+    AddWordHud(panel, game);
 }
 
 void BuildSolitaire(std::string name, std::string howToPlay, WordSolitaireMode mode) {
