@@ -64,21 +64,15 @@ void Fornu_Tile::ReplaceLetter(const BagLetter& letter) {
 
 void Fornu_Tile::ConsumeLetter() {
     m_Set = false;
-    TweenScale(*LetterGO, Vector3(0), 0.15f).Ease(Ease::InBack);
+    ShrinkLetter(*LetterGO);
 }
 
 void Fornu_Tile::HideInstantly() {
-    CancelTweens(*LetterGO);
-    LetterGO->SetLocalScale(0);
+    HideLetter(*LetterGO);
 }
 
 void Fornu_Tile::Show(float /*delay*/) {
-    CancelTweens(*LetterGO);
-    LetterGO->SetLocalScale(1);
-    if (UIDeckDisplayer::Instance) LetterGO->SetPosition(UIDeckDisplayer::Instance->Owner().Position());
-    LetterGO->SetLocalEuler({0, 0, EffectsRandom().Float(-45, 45)});
-    TweenLocalEuler(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
-    TweenLocalPosition(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
+    FlyLetterIn(*LetterGO);
 }
 
 std::vector<Ref<Fornu_TileHolder>> Fornu_TileHolder::FreeNeighboors() const {

@@ -60,21 +60,15 @@ void UILetterDisplayer::ForceSelect() {
 
 void UILetterDisplayer::ConsumeLetter() {
     displayedLetter = nullptr;
-    TweenScale(*LetterGO, Vector3(0), 0.15f).Ease(Ease::InBack);
+    ShrinkLetter(*LetterGO);
 }
 
 void UILetterDisplayer::HideInstantly() {
-    CancelTweens(*LetterGO);
-    LetterGO->SetLocalScale(0);
+    HideLetter(*LetterGO);
 }
 
 void UILetterDisplayer::Show(float /*delay*/) {
-    CancelTweens(*LetterGO);
-    LetterGO->SetLocalScale(1);
-    if (UIDeckDisplayer::Instance) LetterGO->SetPosition(UIDeckDisplayer::Instance->Owner().Position());
-    LetterGO->SetLocalEuler({0, 0, EffectsRandom().Float(-45, 45)});
-    TweenLocalEuler(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
-    TweenLocalPosition(*LetterGO, Vector3(0), 0.24f).Ease(Ease::OutBack);
+    FlyLetterIn(*LetterGO);
 }
 
 void UIDeckDisplayer::InitDeck(int tilesInDeck) {
@@ -122,6 +116,24 @@ int WordScore(std::size_t letters) {
         if (i >= 3) score *= 2;
     }
     return score;
+}
+
+void ShrinkLetter(Object& letter) {
+    TweenScale(letter, Vector3(0), 0.15f).Ease(Ease::InBack);
+}
+
+void HideLetter(Object& letter) {
+    CancelTweens(letter);
+    letter.SetLocalScale(0);
+}
+
+void FlyLetterIn(Object& letter) {
+    CancelTweens(letter);
+    letter.SetLocalScale(1);
+    if (UIDeckDisplayer::Instance) letter.SetPosition(UIDeckDisplayer::Instance->Owner().Position());
+    letter.SetLocalEuler({0, 0, EffectsRandom().Float(-45, 45)});
+    TweenLocalEuler(letter, Vector3(0), 0.24f).Ease(Ease::OutBack);
+    TweenLocalPosition(letter, Vector3(0), 0.24f).Ease(Ease::OutBack);
 }
 
 void TurnAndBreathe(Component& owner, Object& letter, TweenId& tween) {

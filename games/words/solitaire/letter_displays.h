@@ -40,6 +40,13 @@ public:
     void Show(float delay);
 };
 
+/// Shrinks a used letter away.
+void ShrinkLetter(Object& letter);
+/// Hides a letter at once.
+void HideLetter(Object& letter);
+/// Flies a new letter in from the deck, turning it straight on the way.
+void FlyLetterIn(Object& letter);
+
 /// One tile image of the deck's pile.
 class UIDeckLetterDisplayer final : public Component {
 public:
