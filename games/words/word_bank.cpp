@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/resources/text_resources.h"
@@ -73,9 +74,8 @@ void WordBankManager::LoadDictionaryFromFile() {
     m_WordBank.clear();
     m_WordBank.reserve(kMostWords);
     if (const auto text = TextResources::Load(name)) m_WordBank = SplitLines(*text, kMostWords);
-    m_Index.clear();
-    m_Index.reserve(m_WordBank.size());
-    m_Index.insert(m_WordBank.begin(), m_WordBank.end());
+    m_Index->clear();
+    BuildIndex();
     Log::Info(fmt::format("Found words : {}", m_WordBank.size()));
 }
 
@@ -91,8 +91,15 @@ void WordBankManager::KeepOnlyWordOfLength(int min, int max) {
     }
 }
 
+void WordBankManager::BuildIndex() const {
+    m_Index->assign(m_WordBank.begin(), m_WordBank.end());
+    // The lists that the build makes are in order already, so this is mostly a check.
+    if (!std::ranges::is_sorted(*m_Index)) std::ranges::sort(*m_Index);
+}
+
 bool WordBankManager::CheckWord(std::string_view word) const {
-    return m_Index.contains(Lowered(word)) && word.size() >= 2;
+    if (m_Index->empty() && !m_WordBank.empty()) BuildIndex();
+    return std::ranges::binary_search(*m_Index, std::string_view(Lowered(word))) && word.size() >= 2;
 }
 
 std::string WordBankManager::GetRandomWord() const {

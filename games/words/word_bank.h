@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -62,8 +61,10 @@ private:
     std::vector<std::string> m_WordBank;
     std::vector<std::string> m_WordBankShorten;
     std::vector<BagLetter> m_DefaultBagLetters;
-    /// The same entries, for a look-up that does not scan the whole list.
-    std::unordered_set<std::string> m_Index;
+    /// The same entries in order, for a look-up that does not scan the whole list. It points into `m_WordBank`, so a
+    /// copy of the component starts without one and builds its own when first asked.
+    mutable NotCopied<std::vector<std::string_view>> m_Index;
+    void BuildIndex() const;
 };
 
 /// The 98 letters of the bag, in their order.
