@@ -5,6 +5,7 @@
 #include "framework/ui/ui_controller.h"
 #include "games/words/solitaire/scene/word_hud.h"
 #include "games/words/solitaire/word_islands.h"
+#include "games/words/title_tiles.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/primitives.h"
@@ -109,6 +110,7 @@ public:
 
 void AddInterface(UIController& ui, Object& game, WordIslandManager& manager, WorldIslandLevel& level) {
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "WORD\nISLANDS", kIslandsHowToPlay);
+    TitleTiles(title.Panel, "ISLE");
     title.Play.OnClick(game, [trip = Ref<Object>(game)] {
         trip->SetActive(true);
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);

@@ -5,6 +5,7 @@
 #include "framework/ui/ui_controller.h"
 #include "games/words/solitaire/scene/word_hud.h"
 #include "games/words/solitaire/word_solitaire.h"
+#include "games/words/title_tiles.h"
 #include "kit/shapes.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/stage.h"
@@ -110,6 +111,7 @@ void BuildSolitaire(std::string name, std::string howToPlay, WordSolitaireMode m
     UIController& ui = Interface();
     SendToBack(Wallpaper(SafeArea(ui), kMint.Lighter(0.3f), kSky.Lighter(0.3f)).Owner());
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), std::move(howToPlay));
+    TitleTiles(title.Panel, "SPELL");
     title.Play.OnClick(title.Panel, [] { Open(); });
     AddGameplay(ui, mode);
     AddDeveloperOverlay();

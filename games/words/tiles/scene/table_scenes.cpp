@@ -4,6 +4,7 @@
 #include "framework/debug/debug_tools.h"
 #include "framework/ui/ui_controller.h"
 #include "games/words/tiles/scene/board.h"
+#include "games/words/title_tiles.h"
 #include "kit/shapes.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/stage.h"
@@ -233,6 +234,7 @@ void BuildTableScene(std::string name, std::string howToPlay, Hand kind) {
     UIController& ui = Interface();
     SendToBack(Wallpaper(SafeArea(ui), kLilac.Lighter(0.3f), kSky.Lighter(0.2f)).Owner());
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), std::move(howToPlay));
+    TitleTiles(title.Panel, "WORDS");
     title.Play.OnClick(managers.Tiles, [] { TableOpening::Play(); });
     AddGameplay(ui, managers, kind);
     AddDeveloperOverlay();
