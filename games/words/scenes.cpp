@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/words/number_path/scene/number_path_scene.h"
 #include "games/words/solitaire/scene/island_scene.h"
 #include "games/words/solitaire/scene/solitaire_scenes.h"
 #include "games/words/tiles/scene/table_scenes.h"
@@ -14,6 +15,7 @@ const SceneList kScenes{
     {"word-solitaire-endless", kSolitaireEndlessHowToPlay, BuildWordSolitaireEndless},
     {"word-solitaire-deck", kSolitaireDeckHowToPlay, BuildWordSolitaireDeck},
     {"word-islands", kIslandsHowToPlay, BuildWordIslands},
+    {"number-path", kNumberPathHowToPlay, BuildNumberPath},
 };
 
 }
