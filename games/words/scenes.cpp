@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/words/aqueduct/scene/aqueduct_scene.h"
 #include "games/words/number_path/scene/number_path_scene.h"
 #include "games/words/solitaire/scene/island_scene.h"
 #include "games/words/solitaire/scene/solitaire_scenes.h"
@@ -16,6 +17,7 @@ const SceneList kScenes{
     {"word-solitaire-deck", kSolitaireDeckHowToPlay, BuildWordSolitaireDeck},
     {"word-islands", kIslandsHowToPlay, BuildWordIslands},
     {"number-path", kNumberPathHowToPlay, BuildNumberPath},
+    {"aqueduct", kAqueductHowToPlay, BuildAqueduct},
 };
 
 }

@@ -43,6 +43,7 @@ const SceneRow kRows[] = {
     {.Scene = "word-solitaire-endless", .Changes = "^[0-9]+$"},
     {.Scene = "word-solitaire-deck", .Changes = "^[0-9]+$"},
     {.Scene = "number-path", .WonBy = "drawing a path of the right length from every number until no cell is left"},
+    {.Scene = "aqueduct", .Changes = "^WATER"},
     {.Scene = "word-islands", .WonBy = "spelling and sending the word of each of the seven islands"},
 
     // Prototypes

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "framework/debug/debug_tools.h"
 #include "framework/ui/ui_controller.h"
+#include "games/words/play_clicker.h"
 #include "games/words/solitaire/scene/word_hud.h"
 #include "games/words/solitaire/word_islands.h"
 #include "games/words/title_tiles.h"
@@ -86,16 +87,6 @@ WordIsland& IslandModel(Object& parent, WorldIslandLevel& level) {
     root.SetActive(false);
     return island;
 }
-
-/// Clicks from the frame after it has appeared, so that the press that showed it reaches no tile.
-class PlayClicker final : public RayCastClicker {
-    void OnFrame() override {
-        if (m_Ready) RayCastClicker::OnFrame();
-        m_Ready = true;
-    }
-
-    bool m_Ready = false;
-};
 
 /// The score of the whole trip, and a way to set out again.
 class TripEnd final : public Component {
