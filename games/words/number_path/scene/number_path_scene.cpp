@@ -78,11 +78,11 @@ void AddSuccess(UIController& ui) {
     auto& success = Panel<Success_Panel_Gavri>(ui, UIPanelName::LEVEL_SUCCESS);
     Stretch(AddImage(success, "Catch", {}, {}, kVeil.WithAlpha(0.35f)));
     ConfettiOnShow(success);
-    Label& heading = Text(success, "SOLVED!", AtCenter(240), 150, kYellow);
+    Label& heading = Text(success, "SOLVED!", AtCenter(520), 150, kYellow);
     heading.Owner().Add<DropShadow>();
     success.successTitle = heading.Owner();
-    success.splash = Picture(success, shapes::Sunburst(), AtCenter(240), Vector2(700), kWhite.WithAlpha(0.4f)).Owner();
-    Label& prompt = Text(success, "TAP TO CONTINUE", AtCenter(-120), 72);
+    success.splash = Picture(success, shapes::Sunburst(), AtCenter(520), Vector2(700), kWhite.WithAlpha(0.4f)).Owner();
+    Label& prompt = Text(success, "TAP TO CONTINUE", AtCenter(-480), 72);
     Pulse(prompt);
     success.continueText = prompt.Owner();
 }
