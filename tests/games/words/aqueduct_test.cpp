@@ -120,6 +120,29 @@ TEST_F(Aqueduct, AddedPiecesTakeTheRiverIn) {
     EXPECT_THAT(Logged(LogLevel::Info), Contains(testing::StartsWith("RIVER : ")));
 }
 
+TEST_F(Aqueduct, TheWaterDrivenRiverFollowsTheWetOpenings) {
+    Open([] { return std::vector<Ref<AqueductPart>>{}; });
+    AqueductIO& spring = NewObject("Spring").Add<AqueductIO>();
+    Object& line = NewObject("WaterRiver");
+    line.Add<LineRenderer>();
+    auto& river = line.Add<AqueductRiver>();
+    river.RiverStartPoint = spring;
+    river.PartsInRiver = {Piece({0, 180}, {0, 0}), Piece({0, 180}, {0, 1}, 90), Piece({0, 180}, {0, -1})};
+    Play(0.2f);
+    // The second piece is turned across: its openings stay dry, and the line ends at the start piece.
+    EXPECT_TRUE(river.StartPart()->GetsWater());
+    EXPECT_FALSE(river.StartPart()->CanMove);
+    EXPECT_EQ(river.River->Points.size(), 5u);
+
+    // Turned to touch the wet opening, it takes the water; the piece beyond the start's far side never does,
+    // since water does not cross a piece from one opening to the other.
+    river.PartsInRiver[1]->SetOrientation(0);
+    Play(0.3f);
+    EXPECT_TRUE(river.PartsInRiver[1]->GetsWater());
+    EXPECT_FALSE(river.PartsInRiver[2]->GetsWater());
+    EXPECT_EQ(river.River->Points.size(), 8u);
+}
+
 class AqueductScene : public PlayTest {
 protected:
     void SetUp() override {
