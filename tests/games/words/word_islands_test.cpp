@@ -102,7 +102,11 @@ TEST_F(WordIslands, ASentWordLeavesItsTilesEmptyForGood) {
     Play(1.2f);
     Press("validate");
     EXPECT_EQ(Manager().m_CurrentScore, 21);
+    // While the word is consumed a tap on the next island's tiles is ignored.
+    TapTile(*Island(1).TilesInIsland.front());
+    EXPECT_FALSE(Island(1).TilesInIsland.front()->Selected);
     Play(1.5f);
+    EXPECT_THAT(Manager().SelectedLetters, IsEmpty());
     for (const auto& tile : Island(0).TilesInIsland) {
         EXPECT_FALSE(tile->IsSet());
         EXPECT_EQ(tile->LetterGO->LocalScale(), Vector3(0));
