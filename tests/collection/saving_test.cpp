@@ -183,7 +183,9 @@ TEST_P(EveryScene, ShowsItsProgressAndPlaysOnInAFolderItCannotWrite) {
         if (!GiveUpPrivileges()) return false;
         Launch(m_Row.Scene);
         outbox.Send(SavedData::Current().Store().Values());
-        const bool setAny = !KeysSetBy(EarnAndSpend(*m_Runtime), [this] { Frames(); }).empty();
+        // The launch itself may set a key, such as the count of sessions, in a game that stores nothing in play.
+        const bool setAtLaunch = SavedData::Current().Store().Values() != earned;
+        const bool setAny = !KeysSetBy(EarnAndSpend(*m_Runtime), [this] { Frames(); }).empty() || setAtLaunch;
         // The player is told once, as soon as there is something that cannot be kept.
         EXPECT_THAT(m_Runtime->TakeNotices(), testing::SizeIs(setAny ? 1 : 0));
         EXPECT_TRUE(StillPlays());

@@ -72,6 +72,17 @@ const SceneRow kRows[] = {
      .WonBy = "sliding under every return until the opponent lets the ball through",
      .LostBy = "sliding out of the line of the opponent's return"},
 
+    // Words
+    {.Scene = "word-table", .Changes = "^[0-9]+$"},
+    {.Scene = "word-table-deck", .Changes = "^[0-9]+$"},
+    {.Scene = "word-replace", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire-endless", .Changes = "^[0-9]+$"},
+    {.Scene = "word-solitaire-deck", .Changes = "^[0-9]+$"},
+    {.Scene = "number-path", .WonBy = "drawing a path of the right length from every number until no cell is left"},
+    {.Scene = "aqueduct", .Changes = "^WATER"},
+    {.Scene = "word-islands", .WonBy = "spelling and sending the word of each of the seven islands"},
+
     // Prototypes
     {.Scene = "slingshot",
      .WonBy = "collecting the stars",
