@@ -79,7 +79,10 @@ const SceneRow kRows[] = {
     {.Scene = "word-solitaire", .Changes = "^[0-9]+$"},
     {.Scene = "word-solitaire-endless", .Changes = "^[0-9]+$"},
     {.Scene = "word-solitaire-deck", .Changes = "^[0-9]+$"},
-    {.Scene = "number-path", .WonBy = "drawing a path of the right length from every number until no cell is left"},
+    // Its grids are drawn by chance only once the fourteen fixed ones are done.
+    {.Scene = "number-path",
+     .WonBy = "drawing a path of the right length from every number until no cell is left",
+     .LeftToChance = false},
     {.Scene = "aqueduct", .Changes = "^WATER"},
     {.Scene = "word-islands", .WonBy = "spelling and sending the word of each of the seven islands"},
 

@@ -4,8 +4,15 @@ namespace recess {
 namespace {
 
 /// Texts that are meant to sit on one another, by the names of their objects: the one behind, then the one in front.
-/// None is, so far; a pair belongs here only where one text is drawn on another on purpose, as a count on a badge.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 0> kMeantToOverlap{};
+/// A pair belongs here only where one text is drawn on another on purpose, as a count on a badge.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kMeantToOverlap{{
+    // The word games' praise pops up over the board for a moment, and a tile on its way from the hand to the word
+    // passes under the line that says how to play.
+    {"Letter", "Praise"},
+    {"Points", "Praise"},
+    {"Letter", "Hint"},
+    {"Points", "Hint"},
+}};
 
 /// Letters that overlap by less than this, in screen pixels, still read.
 constexpr float kTouching = 4;

@@ -64,7 +64,8 @@ GameManager_Uvrel& AddGame() {
 void AddTitle(UIController& ui) {
     auto& menu = Panel<Menu_Panel_Gavri>(ui, UIPanelName::TITLE_SCREEN);
     menu.PanelCanvasGroup().BlocksTouches = false;
-    Logo(menu, "NUMBER\nPATH");
+    // Below the level's name, which stands over the grid.
+    Logo(menu, "NUMBER\nPATH", AtTop(540));
     Hint(menu, kNumberPathHowToPlay);
     Object& tutorial = Group(menu, "Tutorial", AtCenter(-110, 60), {600, 200});
     Image& finger = Picture(tutorial, Emoji("👆"), AtCenter(), Vector2(180));

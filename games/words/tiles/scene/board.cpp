@@ -52,13 +52,16 @@ Tile& TileTemplate(ObjectArg parent) {
     Tile& tile = root.Add<Tile>();
     tile.FrontCardRaycastTarget = face;
     tile.HighlightGO = ring.Owner();
-    Label& letter = InkText(face, "A", AtCenter(6), 92);
+    // Raised a little, so that a tail such as the Q's keeps clear of a two-digit count in the corner.
+    Label& letter = InkText(face, "A", AtCenter(12), 84);
     Resize(letter, {kTileSide - 20, 100});
     letter.TakesTouches = false;
+    letter.Owner().SetName("Letter");
     tile.LetterDisplayer = letter;
-    Label& points = InkText(face, "1", AtBottomRight(26, 26), 36, kSlate);
-    Resize(points, {44, 40});
+    Label& points = InkText(face, "1", AtBottomRight(24, 22), 32, kSlate);
+    Resize(points, {44, 36});
     points.TakesTouches = false;
+    points.Owner().SetName("Points");
     tile.PointsDisplayer = points;
     root.SetActive(false);
     return tile;

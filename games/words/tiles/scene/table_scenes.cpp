@@ -174,7 +174,9 @@ void AddWordRow(ObjectArg parent, TileManager& manager) {
     manager.TableCards = row;
     manager.TableCardsGO = board.Owner();
     Paragraph(parent, "Tap a letter of your hand, then the letter of the word it should replace.", AtCenter(-130),
-              {900, 140}, 44, kInk);
+              {900, 140}, 44, kInk)
+        .Owner()
+        .SetName("Hint");
 }
 
 void MakeTappable(TileManager& manager) {
@@ -192,7 +194,7 @@ void AddReplaceGameplay(UIController& ui, TileManager& manager) {
     AddDiscardPile(panel, manager);
     panel.Owner().Add<ReplaceRefill>();
     Label& praise = Text(panel, "", AtCenter(420), 150, kYellow);
-    praise.Owner().SetLocalScale(0);
+    praise.Owner().SetName("Praise").SetLocalScale(0);
     manager.HandDisplayer = praise;
 }
 
@@ -212,7 +214,7 @@ void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     Resize(PrimaryButton(panel, "validate", "CHECK", AtBottom(190)), {420, 150}).OnClick(table, &TileTable::CheckTable);
 
     Label& praise = Text(panel, "", AtCenter(70), 150, kYellow);
-    praise.Owner().SetLocalScale(0);
+    praise.Owner().SetName("Praise").SetLocalScale(0);
     manager.HandDisplayer = praise;
 
     if (kind == Hand::Endless) {
