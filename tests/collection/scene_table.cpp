@@ -35,6 +35,11 @@ const SceneRow kRows[] = {
     // Idle
     {.Scene = "upgrade-desk", .Changes = "\\$", .Wallet = "Key_CurrentCash"},
 
+    // Shooters
+    {.Scene = "tube-shooter",
+     .WonBy = "turning the tube so that the ship meets a gap in every ring",
+     .LostBy = "turning the strongest part of each ring into the ship's way"},
+
     // Prototypes
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
