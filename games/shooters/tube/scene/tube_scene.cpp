@@ -288,9 +288,9 @@ void AddGameplay(UIController& ui, HUDmanager_Felmi& hud) {
 
 void AddResult(ResultParts parts, HUDmanager_Felmi& hud, Ref<Label>& score, Ref<Label>& best, Ref<Label>& money) {
     parts.Detail.Owner().SetActive(false);
-    score = InkText(parts.Card, "0", AtCenter(90), 110);
-    best = InkText(parts.Card, "", AtCenter(-10), 52, kSlate);
-    money = Text(parts.Card, "", AtBottom(300), 84, kGold);
+    score = InkText(parts.Card, "0", AtCenter(-60), 90);
+    best = InkText(parts.Card, "", AtCenter(-130), 42, kSlate);
+    money = Text(parts.Card, "", AtBottom(250), 62, kGold);
     OutlineToSuit(*money, kCream);
     parts.Proceed.OnClick(hud, [&hud] { hud.TrasnferMoney(false); });
     CaptionOf(parts.Proceed).Text = "COLLECT";
