@@ -1,11 +1,13 @@
 #include "engine/core/scene.h"
+#include "games/shooters/fire/scene/fire_scene.h"
 #include "games/shooters/tube/scene/tube_scene.h"
 
-namespace recess::tube {
+namespace recess::shooters {
 namespace {
 
 const SceneList kScenes{
-    {"tube-shooter", kTubeHowToPlay, BuildTubeScene},
+    {"tube-shooter", tube::kTubeHowToPlay, tube::BuildTubeScene},
+    {"fire-fighter", fire::kFireHowToPlay, fire::BuildFireScene},
 };
 
 }
