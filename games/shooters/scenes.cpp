@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/shooters/fire/scene/fire_scene.h"
+#include "games/shooters/stream/scene/stream_scene.h"
 #include "games/shooters/tube/scene/tube_scene.h"
 
 namespace recess::shooters {
@@ -8,6 +9,7 @@ namespace {
 const SceneList kScenes{
     {"tube-shooter", tube::kTubeHowToPlay, tube::BuildTubeScene},
     {"fire-fighter", fire::kFireHowToPlay, fire::BuildFireScene},
+    {"ball-stream", stream::kStreamHowToPlay, stream::BuildStreamScene},
 };
 
 }
