@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/shooters/fire/scene/fire_scene.h"
+#include "games/shooters/flick/scene/flick_scene.h"
 #include "games/shooters/stream/scene/stream_scene.h"
 #include "games/shooters/tube/scene/tube_scene.h"
 
@@ -10,6 +11,7 @@ const SceneList kScenes{
     {"tube-shooter", tube::kTubeHowToPlay, tube::BuildTubeScene},
     {"fire-fighter", fire::kFireHowToPlay, fire::BuildFireScene},
     {"ball-stream", stream::kStreamHowToPlay, stream::BuildStreamScene},
+    {"flick-kick", flick::kFlickHowToPlay, flick::BuildFlickScene},
 };
 
 }

@@ -40,6 +40,7 @@ const SceneRow kRows[] = {
      .WonBy = "turning the tube so that the ship meets a gap in every ring",
      .LostBy = "turning the strongest part of each ring into the ship's way"},
     {.Scene = "ball-stream", .Changes = "^[0-9]+$"},
+    {.Scene = "flick-kick", .Changes = "^[0-9]+$"},
     {.Scene = "fire-fighter",
      .LostBy = "never holding the cannon, so that time runs out twice",
      .Changes = "^BUILDING [0-9]+$"},
