@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 #include "games/shooters/fire/scene/fire_scene.h"
 #include "games/shooters/flick/scene/flick_scene.h"
+#include "games/shooters/hop/scene/hop_scene.h"
 #include "games/shooters/stream/scene/stream_scene.h"
 #include "games/shooters/tube/scene/tube_scene.h"
 
@@ -12,6 +13,7 @@ const SceneList kScenes{
     {"fire-fighter", fire::kFireHowToPlay, fire::BuildFireScene},
     {"ball-stream", stream::kStreamHowToPlay, stream::BuildStreamScene},
     {"flick-kick", flick::kFlickHowToPlay, flick::BuildFlickScene},
+    {"cannon-hop", hop::kHopHowToPlay, hop::BuildHopScene},
 };
 
 }

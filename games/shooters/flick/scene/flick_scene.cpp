@@ -98,7 +98,7 @@ void BuildInterface(GameManager_Cobel& game, ControlManager_Cobel*& control) {
     gameplay.powerText = Resize(Text(plate, "0", AtRight(80), 60, kOrange), {130, 80});
     Object& howTo = Group(group, "HowTo");
     Logo(howTo, "FLICK\nKICK", AtTop(440));
-    Hint(howTo, kFlickHowToPlay, AtTop(700));
+    Hint(howTo, kFlickHowToPlay, AtTop(780));
     howTo.Add<HowToLine>().Control = *control;
     SettingsMenu(group);
 }
