@@ -2,6 +2,7 @@
 #include "games/shooters/fire/scene/fire_scene.h"
 #include "games/shooters/flick/scene/flick_scene.h"
 #include "games/shooters/hop/scene/hop_scene.h"
+#include "games/shooters/lanes/scene/lanes_scene.h"
 #include "games/shooters/stream/scene/stream_scene.h"
 #include "games/shooters/tube/scene/tube_scene.h"
 
@@ -14,6 +15,7 @@ const SceneList kScenes{
     {"ball-stream", stream::kStreamHowToPlay, stream::BuildStreamScene},
     {"flick-kick", flick::kFlickHowToPlay, flick::BuildFlickScene},
     {"cannon-hop", hop::kHopHowToPlay, hop::BuildHopScene},
+    {"tower-lanes", lanes::kLanesHowToPlay, lanes::BuildLanesScene},
 };
 
 }

@@ -41,6 +41,7 @@ const SceneRow kRows[] = {
      .LostBy = "turning the strongest part of each ring into the ship's way"},
     {.Scene = "ball-stream", .Changes = "^[0-9]+$"},
     {.Scene = "flick-kick", .Changes = "^[0-9]+$"},
+    {.Scene = "tower-lanes", .Changes = "^(TOWERS|VOLLEY) [0-9]+$"},
     {.Scene = "cannon-hop", .Changes = "^(CANNON [0-9]+ / [0-9]+|SPLASHES [0-9]+)$"},
     {.Scene = "fire-fighter",
      .LostBy = "never holding the cannon, so that time runs out twice",
