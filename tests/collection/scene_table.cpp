@@ -86,6 +86,18 @@ const SceneRow kRows[] = {
     {.Scene = "aqueduct", .Changes = "^WATER"},
     {.Scene = "word-islands", .WonBy = "spelling and sending the word of each of the seven islands"},
 
+    // Shooters
+    {.Scene = "tube-shooter",
+     .WonBy = "turning the tube so that the ship meets a gap in every ring",
+     .LostBy = "turning the strongest part of each ring into the ship's way"},
+    {.Scene = "ball-stream", .Changes = "^[0-9]+$"},
+    {.Scene = "flick-kick", .Changes = "^[0-9]+$"},
+    {.Scene = "tower-lanes", .Changes = "^(TOWERS|VOLLEY) [0-9]+$"},
+    {.Scene = "cannon-hop", .Changes = "^(CANNON [0-9]+ / [0-9]+|SPLASHES [0-9]+)$"},
+    {.Scene = "fire-fighter",
+     .LostBy = "never holding the cannon, so that time runs out twice",
+     .Changes = "^BUILDING [0-9]+$"},
+
     // Prototypes
     {.Scene = "slingshot",
      .WonBy = "collecting the stars",

@@ -1,0 +1,166 @@
+#include <limits>
+
+#include "engine/storage/prefs.h"
+#include "framework/util/value_convertor.h"
+#include "games/shooters/tube/rings.h"
+#include "games/shooters/tube/ship.h"
+#include "games/shooters/tube/tube_game.h"
+#include "tests/support/play_test.h"
+
+namespace recess::tube {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int kMostLife = std::numeric_limits<int>::max();
+
+TEST(TubeRules, PartLifeGrowsAQuarterEachLevelAndSaturates) {
+    const std::vector<std::tuple<int, int, int>> cases{{1, 7, 28}, {2, 9, 35}, {3, 11, 44}, {7, 27, 107}, {-5, 7, 28}};
+    for (const auto& [level, low, high] : cases) {
+        const LifeMarks marks = PartLifeMarks(level, 7, 1.25f);
+        EXPECT_EQ(marks.Low, low) << "level " << level;
+        EXPECT_EQ(marks.High, high) << "level " << level;
+    }
+    const LifeMarks late = PartLifeMarks(83, 7, 1.25f);
+    EXPECT_GT(late.Low, 0);
+    EXPECT_EQ(late.High, kMostLife) << "four times the low mark no longer fits an int";
+    for (const int level : {400, kMostLife}) {
+        EXPECT_EQ(PartLifeMarks(level, 7, 1.25f).Low, kMostLife) << "level " << level;
+    }
+}
+
+TEST(TubeRules, TheCanonGainsATierEveryTwoPurchasesFromTheThird) {
+    for (const auto& [purchases, tier] :
+         std::vector<std::pair<int, int>>{{0, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 2}, {16, 7}, {17, 8}, {500, 8}}) {
+        EXPECT_EQ(CanonTier(purchases), tier) << purchases << " purchases";
+    }
+}
+
+class TubeShooter : public PlayTest {
+protected:
+    void Collect() {
+        Press("retry" == Proceed() ? "retry" : "next");
+        ASSERT_TRUE(PlayUntil([] { return ShownPanels() == std::vector<std::string>{"TITLE_SCREEN"}; }, 5));
+        Play(0.5f);
+    }
+
+    static std::string Proceed() { return FindButton("retry") ? "retry" : "next"; }
+
+    static double StoredMoney() { return std::stod(Prefs::GetText("Money", "0")); }
+};
+
+TEST_F(TubeShooter, ANewPlayerStartsAtPowerTenAndRateOne) {
+    Launch("tube-shooter");
+    EXPECT_EQ(Prefs::GetText("FirePower"), "10");
+    EXPECT_EQ(Prefs::GetFloat("FireRate"), 2);
+    EXPECT_EQ(Prefs::GetText("Money"), "0");
+    EXPECT_EQ(Prefs::GetText("Highscore"), "0");
+    EXPECT_THAT(VisibleTexts(), Contains("LVL 10"));
+    EXPECT_THAT(VisibleTexts(), Contains("LVL 1"));
+    EXPECT_THAT(VisibleTexts(), Contains("LEVEL 1"));
+}
+
+TEST_F(TubeShooter, EachPurchaseCostsHalfAsMuchAgainAndARateUpgradeAddsOneShot) {
+    Store("Money", std::string("1000"));
+    Launch("tube-shooter");
+    for (const std::string price : {"$40", "$60", "$90", "$135"}) {
+        EXPECT_THAT(VisibleTexts(), Contains(price));
+        Press("upgrade-power");
+        Play(0.1f);
+    }
+    EXPECT_EQ(Prefs::GetText("FirePower"), "14");
+    EXPECT_EQ(Prefs::GetInt("countUpgradeFP"), 4);
+    EXPECT_EQ(StoredMoney(), 1000 - 40 - 60 - 90 - 135);
+    EXPECT_EQ(BehaviourShip_Felmi::Instance()->canonLevel, 1);
+
+    Press("upgrade-rate");
+    Play(0.1f);
+    EXPECT_EQ(Prefs::GetFloat("FireRate"), 3);
+    EXPECT_THAT(VisibleTexts(), Contains("LVL 2"));
+}
+
+TEST_F(TubeShooter, AButtonIsUsableExactlyWhenTheMoneyCoversItsPrice) {
+    for (const auto& [money, usable] : std::vector<std::pair<std::string, bool>>{{"39", false}, {"40", true}}) {
+        Store("Money", money);
+        Launch("tube-shooter");
+        EXPECT_EQ(HUDmanager_Felmi::Instance()->firePower->Interactable, usable) << money;
+    }
+}
+
+TEST_F(TubeShooter, ACrashShowsTheResultTwiceAndPaysTheScore) {
+    Launch("tube-shooter");
+    const auto before = Events("haptic").size();
+    ASSERT_EQ(Autoplay(Goal::Lose, 60), Outcome::Lost);
+    Play(1);
+    const auto haptics = Events("haptic");
+    EXPECT_EQ(std::ranges::count_if(haptics.begin() + static_cast<long>(before), haptics.end(),
+                                    [](const ServiceEvent& event) { return event.Name == "success"; }),
+              2);
+    const double score = GameManager_Felmi::Instance()->currentScore;
+    EXPECT_THAT(VisibleTexts(), Contains("BEST - " + ValueConvertor::ConvertDoubleToString(score)));
+    Press("retry");
+    Press("retry", 0.5f);
+    ASSERT_TRUE(PlayUntil([] { return ShownPanels() == std::vector<std::string>{"TITLE_SCREEN"}; }, 5));
+    EXPECT_EQ(StoredMoney(), score) << "a second press during the count pays nothing more";
+    EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel", 1), 1);
+}
+
+TEST_F(TubeShooter, ThePlayerWinsTenLevelsInARowAndKeepsItsMoneyAcrossALaunch) {
+    Launch("tube-shooter");
+    for (int level = 1; level <= 10; ++level) {
+        ASSERT_EQ(Autoplay(Goal::Win, 90), Outcome::Won) << "level " << level;
+        Play(1.2f);
+        EXPECT_THAT(VisibleTexts(), Contains("LEVEL " + std::to_string(level) + "\nCOMPLETE"));
+        Collect();
+    }
+    EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 11);
+    EXPECT_THAT(VisibleTexts(), Contains("LEVEL 11"));
+    const std::string money = Prefs::GetText("Money"), power = Prefs::GetText("FirePower");
+    Relaunch();
+    EXPECT_EQ(Prefs::GetText("Money"), money);
+    EXPECT_EQ(Prefs::GetText("FirePower"), power);
+}
+
+TEST_F(TubeShooter, ASecondStarInAFuryLeavesTheShipItsOwnColourAndRate) {
+    Launch("tube-shooter");
+    Tap();
+    Play(0.5f);
+    auto& manager = *GameManager_Felmi::Instance();
+    const BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    const float rate = Prefs::GetFloat("FireRate");
+    manager.FuryMode();
+    Play(1);
+    manager.FuryMode();
+    Play(1);
+    EXPECT_TRUE(ship.isFuryMode);
+    // A star met on the way restarts the fury; it ends at the latest at the end line.
+    EXPECT_TRUE(PlayUntil([&] { return !ship.isFuryMode; }, 20));
+    EXPECT_EQ(ship.shipMaterial->Tint, ship.shipDefaultColor);
+    EXPECT_EQ(Prefs::GetFloat("FireRate"), rate);
+}
+
+TEST_F(TubeShooter, SideChainsHitTheNeighboursOrFallBackToTheFarEnd) {
+    Launch("tube-shooter");
+    Tap();
+    Play(0.2f);
+    auto rings = FindAllInScene<BehaviourObstacles_Felmi>();
+    const auto four = std::ranges::find_if(rings, [](const auto& ring) {
+        return ring->parts.size() == 4 &&
+               std::ranges::all_of(ring->parts, [](const auto& part) { return part->Owner().IsActive(); });
+    });
+    ASSERT_NE(four, rings.end());
+    BehaviourObstacles_Felmi& ring = **four;
+    ring.destruction = BehaviourObstacles_Felmi::typeDestruction::Side;
+    for (const auto& part : ring.parts) part->SetLife(100);
+    ring.parts[1]->Dead(false);
+    ring.parts[2]->GetTouch(1000, true);
+    Play(0.15f);
+    EXPECT_EQ(ring.parts[3]->currentLife, 100 - 2 * ring.parts[2]->lifeMax)
+        << "hit once as the left fallback and once as the right neighbour";
+    EXPECT_EQ(ring.parts[0]->currentLife, 100);
+}
+
+}
+}
