@@ -178,8 +178,9 @@ void Abrix_Breakable::SetColor(Color c) {
 
 void Abrix_BreakableManager::OnFirstFrame() {
     for (const auto& box : BeakablesInLevel) {
-        const float u = Random().Float(0, 1);
-        const float v = Random().Float(RandomBreakableColorRange.x, RandomBreakableColorRange.y);
+        // A look, so it draws from the effects' stream and leaves the game's own alone.
+        const float u = EffectsRandom().Float(0, 1);
+        const float v = EffectsRandom().Float(RandomBreakableColorRange.x, RandomBreakableColorRange.y);
         box->SetColor(BreakableColors.At(u * v));
     }
 }

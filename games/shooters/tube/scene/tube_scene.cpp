@@ -11,6 +11,7 @@
 #include "framework/debug/debug_tools.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/clear_of_interface.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/util/value_convertor.h"
 #include "games/shooters/tube/rings.h"
@@ -151,6 +152,8 @@ void AddPart(Object& form, float degrees, float width) {
     Object& label = object.AddChild("Life").SetLocalPosition({0, 0.1f, -0.45f});
     auto& text = label.Add<Text3D>("", 0.75f);
     text.FacesCamera = true;
+    // Parts come up the tube past the cash at the top of the screen.
+    label.Add<ClearOfTheInterface>();
     part.textLife = text;
     part.starSprite = Model(object, "Star", Shared(StarMark), {0, 0.75f, -0.45f}).SetActive(false);
     part.hitParticles = Sparks(object.AddChild("Sparks").SetLocalPosition({0, 0, -0.4f}));
