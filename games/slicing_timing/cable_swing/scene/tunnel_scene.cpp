@@ -1,0 +1,262 @@
+#include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
+
+#include "engine/particles/particle_system.h"
+#include "engine/physics/physics.h"
+#include "engine/render/environment.h"
+#include "framework/camera/camera_feedback.h"
+#include "framework/flow/game_manager.h"
+#include "framework/motion/follow_game_object.h"
+#include "framework/ui/displayers.h"
+#include "games/slicing_timing/cable_swing/breakable.h"
+#include "games/slicing_timing/cable_swing/player_control_hinge.h"
+#include "games/slicing_timing/cable_swing/spawn_manager.h"
+#include "kit/effects/effects.h"
+#include "kit/models/model.h"
+#include "kit/sounds/sound_setup.h"
+#include "kit/stage.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::slicing_timing {
+namespace {
+
+using namespace kit;
+
+constexpr float kCeilingHeight = 13;
+constexpr float kTrackStart = -60;
+constexpr float kTrackEnd = 620;
+constexpr float kSlab = 10;
+constexpr float kBlock = 1.3f;
+constexpr float kGravity = 18;
+constexpr Vector3 kLaunch{0, 4, 12};
+
+Layer CeilingLayer() {
+    return Layer::Named("Ceiling");
+}
+
+struct Materials {
+    MaterialPtr GroundA = MakeMaterial({.Gloss = 0});
+    MaterialPtr GroundB = MakeMaterial({.Gloss = 0});
+    MaterialPtr Normal = MakeMaterial({.Gloss = 0.5f});
+    MaterialPtr Enemy = MakeMaterial({.Gloss = 0.5f});
+};
+
+void AddTheme(Jovra_LevelManager& levels, Color fog, Color ground, Color block, Color enemy) {
+    auto& theme = levels.Owner().AddChild("Theme").Add<Jovra_LevelTheme>();
+    theme.BackgroundColor = theme.FogColor = fog;
+    theme.GroundColorA = ground;
+    theme.GroundColorB = ground * 0.9f;
+    theme.GroundColorB.a = 1;
+    theme.NormalBlockColor = block;
+    theme.NormalBlockEmissionColor = (block * 0.25f).WithAlpha(1);
+    theme.EnemyBlockColor = enemy;
+    theme.EnemyBlockEmissionColor = (enemy * 0.35f).WithAlpha(1);
+    levels.AvailableThemes.emplace_back(theme);
+}
+
+void AddLevels(const Materials& materials) {
+    auto& levels = NewObject("Levels").Add<Jovra_LevelManager>();
+    levels.Ground_A = materials.GroundA;
+    levels.Ground_B = materials.GroundB;
+    levels.NormalBlock = materials.Normal;
+    levels.EnemyBlock = materials.Enemy;
+    AddTheme(levels, kSky.Lighter(0.3f), kLilac, kGold, kRed);
+    AddTheme(levels, kPink.Lighter(0.45f), kMint, kSky, kRed);
+    AddTheme(levels, kLilac.Lighter(0.2f), kCream, kTeal, kRed.Darker(0.1f));
+}
+
+/// A floor or a roof of alternating slabs, with one collider along its whole length.
+Object& Slabs(std::string name, float top, const Materials& materials) {
+    Object& side = NewObject(name).SetPosition({0, top, 0});
+    auto& decor = side.Add<Jovra_DecorCurve>();
+    decor.A = materials.GroundA;
+    decor.B = materials.GroundB;
+    for (float z = kTrackStart; z < kTrackEnd; z += kSlab) {
+        Backdrop(side, "Slab", Shared(RoundedBox, Vector3(9, 1, kSlab - 0.2f), 0.35f, kWhite),
+                 {0, -0.5f, z + kSlab / 2});
+    }
+    decor.AlternateMaterial();
+    side.Add<BoxCollider>(Vector3(9, 1, kTrackEnd - kTrackStart)).SetCenter({0, -0.5f, (kTrackStart + kTrackEnd) / 2});
+    return side;
+}
+
+void AddTunnel(const Materials& materials) {
+    Slabs("Ground", 0, materials).SetTag("Ground");
+    Slabs("Ceiling", kCeilingHeight + 1, materials).SetTag("Ceiling").SetLayerWithChildren(CeilingLayer());
+}
+
+Shape BlockShape() {
+    return RoundedBox(Vector3(kBlock), 0.18f, kWhite);
+}
+
+/// A block of a pattern, at a height and a distance into it.
+Jovra_Breakable& AddBlock(Object& pattern, float z, float y, bool enemy, const Materials& materials) {
+    Object& block = Model(pattern, "Block", Shared(BlockShape), {0, y, z}).SetTag("Breakable");
+    block.Add<BoxCollider>(Vector3(kBlock));
+    auto& body = block.Add<Body>();
+    body.Mass = 0.15f;
+    body.UseGravity = false;
+    body.SleepSpeed = 0.3f;
+    Debris(block, enemy ? kRed : kWhite);
+    auto& breakable = block.Add<Jovra_Breakable>();
+    breakable.FindReferences();
+    breakable.Initialize(enemy, enemy ? materials.Enemy : materials.Normal);
+    return breakable;
+}
+
+Jovra_LevelPattern& NewPattern(std::string name, float length) {
+    Object& pattern = NewTemplate(std::move(name));
+    auto& marker = pattern.Add<Jovra_LevelPattern>();
+    marker.PatternLength = length;
+    return marker;
+}
+
+/// Columns of blocks from `low` to `high`, `columns` deep. Enemy columns form one group.
+void AddColumns(Jovra_LevelPattern& pattern, int columns, float low, float high, bool enemy,
+                const Materials& materials) {
+    Object& cluster = pattern.Owner().AddChild(enemy ? "Enemies" : "Blocks");
+    auto& group = cluster.Add<Jovra_BreakableGroup>();
+    group.IsEnemy = enemy;
+    for (int column = 0; column < columns; ++column) {
+        for (float y = low; y <= high + 0.01f; y += kBlock) AddBlock(cluster, column * kBlock, y, enemy, materials);
+    }
+    group.FindChildren();
+    group.InitGroup();
+}
+
+void AddPatterns(Jovra_SpawnManager& spawner, const Materials& materials) {
+    constexpr float kLow = kBlock / 2;
+    constexpr float kHigh = kCeilingHeight - kBlock / 2;
+    auto& wall = NewPattern("Wall", 3 * kBlock);
+    AddColumns(wall, 2, kLow, kHigh, false, materials);
+    auto& floorTrap = NewPattern("FloorTrap", 3 * kBlock);
+    AddColumns(floorTrap, 2, kLow, kLow + 2 * kBlock, true, materials);
+    AddColumns(floorTrap, 2, kLow + 4 * kBlock, kHigh, false, materials);
+    auto& roofTrap = NewPattern("RoofTrap", 3 * kBlock);
+    AddColumns(roofTrap, 2, kHigh - 2 * kBlock, kHigh, true, materials);
+    AddColumns(roofTrap, 2, kLow, kHigh - 4 * kBlock, false, materials);
+    spawner.AvailablePatterns = {wall, floorTrap, roofTrap};
+
+    auto& stack = NewPattern("Stack", 2 * kBlock);
+    AddColumns(stack, 1, kLow + 3 * kBlock, kLow + 6 * kBlock, false, materials);
+    auto& pillar = NewPattern("Pillar", 2 * kBlock);
+    AddColumns(pillar, 1, kLow, kLow + 3 * kBlock, false, materials);
+    spawner.TransitionPatterns = {stack, pillar};
+}
+
+Shape GateShape() {
+    Shape gate = Shape{Cylinder(0.35f, kCeilingHeight, kCream, 10).At(0, kCeilingHeight / 2, 0)}.At(4, 0, 0).Paired();
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            gate.Add(Sheet(1, 1, (row + column) % 2 == 0 ? kWhite : kInk).At(Vector3(column - 3.5f, 0.04f, row)));
+        }
+    }
+    return gate;
+}
+
+void AddEndSection(Jovra_SpawnManager& spawner) {
+    Object& end = NewObject("EndSection");
+    Model(end, "Gate", Shared(GateShape));
+    Object& line = end.AddChild("EndLine").SetTag("EndLine").SetLocalPosition({0, kCeilingHeight / 2, 1});
+    line.Add<BoxCollider>(Vector3(9, kCeilingHeight, 1)).SetTrigger();
+    end.SetActive(false);
+    spawner.EndSection = end;
+}
+
+void AddSpawner(const Materials& materials) {
+    auto& spawner = NewObject("SpawnManager").Add<Jovra_SpawnManager>();
+    spawner.NormalBreakableColor = materials.Normal;
+    spawner.EnemyBreakableColor = materials.Enemy;
+    spawner.SpaceBetweenParts = {7, 11};
+    spawner.CeilingDefaultHeight = kCeilingHeight;
+    AddPatterns(spawner, materials);
+    AddEndSection(spawner);
+}
+
+Shape RiderShape() {
+    return {Sphere(0.6f, kOrange, 14), RoundedBox({0.75f, 0.3f, 0.3f}, 0.12f, kInk).At(0, 0.12f, 0.45f),
+            Sphere(0.1f, kWhite, 6).At(0.16f, 0.14f, 0.6f).Paired(), Cylinder(0.08f, 0.35f, kSilver, 6).At(0, 0.72f, 0),
+            Sphere(0.13f, kRed, 8).At(0, 0.92f, 0)};
+}
+
+Jovra_PlayerControlHinge& AddPlayer() {
+    Object& rider = NewObject("Player").SetTag("Player").SetPosition({0, 7, 0});
+    auto& body = rider.Add<Body>();
+    body.Mass = 1;
+    body.FrozenPosition.X = true;
+    body.SleepSpeed = 0;
+    // It hangs still at the start, and flies off with the first touch.
+    body.SetKinematic(true);
+    GameManager::OnGameStarted.Add(body, [&body] { body.SetKinematic(false).SetVelocity(kLaunch); });
+    rider.Add<SphereCollider>(0.6f);
+
+    auto& player = rider.Add<Jovra_PlayerControlHinge>();
+    player.ModelGO = Model(rider, "Model", Shared(RiderShape));
+    player.CableOrientation = Unit(Vector3(0, 1, 0.7f));
+    player.UseDistanceForMotorForce = true;
+    player.MotorForceAmplitude = {200, 120};
+    player.DistanceAmplitude = {4, 12};
+
+    Object& anchor = NewObject("CableAnchor");
+    Model(anchor, "Hook", Shared(Sphere, 0.3f, kSilver, 8));
+    auto& hinge = anchor.Add<HingeJoint>();
+    hinge.HingeAxis = kLeft;
+    hinge.Motor.Force = 400;
+    hinge.Motor.FreeSpin = true;
+    anchor.SetActive(false);
+    player.CableJoint = hinge;
+
+    auto& cable = NewObject("Cable").Add<LineRenderer>();
+    cable.SetWidth(0.12f);
+    cable.Colors = Gradient(kInk);
+    cable.Points = {Vector3(0), Vector3(0)};
+    cable.Owner().SetActive(false);
+    player.CableLine = cable;
+
+    player.DeathParticles = Explosion(rider);
+    player.SuccessParticles = Confetti(rider);
+    player.ShootCableParticleSystem = Sparks(NewObject("ShotSparks"));
+    player.ReleaseCableParticleSystem = Sparkle(NewObject("ReleaseSparkle"), kWhite);
+    return player;
+}
+
+void AddCamera(Jovra_PlayerControlHinge& player) {
+    Camera& camera = Stage(Mood::Day, {17, 11, -9}, {0, 5.5f, 9}, 55);
+    Environment::Current().FogEnd = camera.FarPlane = 120;
+    auto& shake = camera.Owner().Add<CameraFeedback>();
+    shake.HardAmplitude = {0.3f, 0.2f, 0};
+    auto& follow = camera.Owner().Add<FollowGameObject>();
+    follow.Target = player.Owner();
+    follow.Z = true;
+    player.Died.Add(shake, [&shake] { shake.ScreenshakeHard(); });
+}
+
+void AddScreens(GameManager& manager) {
+    auto& ui = Interface();
+    TouchSurface(ui).Add<Jovra_ControlZone>();
+    const StandardParts screens = StandardPanels(ui, manager, "CABLE\nSWING", kTunnelHowToPlay);
+    Object& banner = Group(screens.Gameplay, "Banner");
+    screens.Gameplay.Owner().Add<UIPanelAnimation_BannerInOut>().BannerGO = banner;
+    Text(banner, "", AtTop(90), 68).Owner().Add<CurrentLevelDisplayer>();
+    ProgressBar(banner, AtTop(180)).Owner().Add<Jovra_LevelProgressDisplayer>();
+}
+
+void PlayEndSound() {
+    PlaySound(GameManager::Instance->CurrentGameState == GameState::LEVEL_SUCCESS ? Sound::Win : Sound::Lose);
+}
+
+}
+
+void BuildTunnelScene() {
+    Physics::SetGravity(kDown * kGravity);
+    auto& manager = NewObject("GameManager").Add<GameManager>();
+    const Materials materials;
+    AddLevels(materials);
+    GameManager::OnGameEnded.Add(AddSounds(), PlayEndSound);
+    AddTunnel(materials);
+    AddSpawner(materials);
+    Jovra_PlayerControlHinge& player = AddPlayer();
+    AddCamera(player);
+    AddScreens(manager);
+}
+
+}

@@ -1,0 +1,12 @@
+#include "engine/core/scene.h"
+#include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
+
+namespace recess::slicing_timing {
+namespace {
+
+const SceneList kScenes{
+    {"cable-swing", kTunnelHowToPlay, BuildTunnelScene},
+};
+
+}
+}
