@@ -93,7 +93,7 @@ Jovra_Breakable& AddBlock(Object& pattern, float z, float y, bool enemy, const M
     Object& block = Model(pattern, "Block", Shared(BlockShape), {0, y, z}).SetTag("Breakable");
     block.Add<BoxCollider>(Vector3(kBlock));
     auto& body = block.Add<Body>();
-    body.Mass = 0.15f;
+    body.Mass = 0.05f;
     body.UseGravity = false;
     body.SleepSpeed = 0.3f;
     Debris(block, enemy ? kRed : kWhite);
@@ -127,7 +127,7 @@ void AddPatterns(Jovra_SpawnManager& spawner, const Materials& materials) {
     constexpr float kLow = kBlock / 2;
     constexpr float kHigh = kCeilingHeight - kBlock / 2;
     auto& wall = NewPattern("Wall", 3 * kBlock);
-    AddColumns(wall, 2, kLow, kHigh, false, materials);
+    AddColumns(wall, 1, kLow, kHigh, false, materials);
     auto& floorTrap = NewPattern("FloorTrap", 3 * kBlock);
     AddColumns(floorTrap, 2, kLow, kLow + 2 * kBlock, true, materials);
     AddColumns(floorTrap, 2, kLow + 4 * kBlock, kHigh, false, materials);
@@ -220,7 +220,7 @@ Jovra_PlayerControlHinge& AddPlayer() {
 }
 
 void AddCamera(Jovra_PlayerControlHinge& player) {
-    Camera& camera = Stage(Mood::Day, {17, 11, -9}, {0, 5.5f, 9}, 55);
+    Camera& camera = Stage(Mood::Day, {22, 8, 3}, {0, 6.5f, 10}, 60);
     Environment::Current().FogEnd = camera.FarPlane = 120;
     auto& shake = camera.Owner().Add<CameraFeedback>();
     shake.HardAmplitude = {0.3f, 0.2f, 0};
