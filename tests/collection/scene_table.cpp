@@ -39,6 +39,13 @@ const SceneRow kRows[] = {
     {.Scene = "slingshot", .WonBy = "collecting the stars", .LostBy = "flinging the ball into the water"},
     {.Scene = "slingshot-2d", .WonBy = "collecting the stars", .LostBy = "hopping into the water"},
     {.Scene = "drift-steer", .WonBy = "reaching the finish line", .LostBy = "leaving the road"},
+
+    // Slicing and timing
+    // From the third level on, where enemy blocks stand in the tunnel.
+    {.Scene = "cable-swing",
+     .WonBy = "swinging through the tunnel to the end line",
+     .LostBy = "swinging into an enemy block",
+     .Progress = {{"LM_CurrentLevel", 3}}},
 };
 
 }

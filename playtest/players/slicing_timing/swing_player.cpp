@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/core/scene.h"
+#include "engine/physics/physics.h"
 #include "games/slicing_timing/cable_swing/breakable.h"
 #include "games/slicing_timing/cable_swing/player_control_hinge.h"
 #include "playtest/auto_player.h"
@@ -9,9 +10,12 @@ namespace recess::slicing_timing {
 namespace {
 
 constexpr float kLookAhead = 16;
-constexpr float kMiddle = 6.5f;
-/// How far above or below the nearest enemy block it keeps.
-constexpr float kClearance = 3.5f;
+constexpr float kSafeLow = 4;
+constexpr float kSafeHigh = 7.5f;
+/// Seconds of motion it allows for, as a hand is late by up to that.
+constexpr float kReaction = 0.1f;
+/// Below this a swing would scrape the ground: it waits for the bounce.
+constexpr float kLowestShot = 2.5f;
 
 /// The lowest and the highest live enemy block close ahead, if any.
 std::optional<Vector2> EnemiesAhead(Vector3 from) {
@@ -25,33 +29,38 @@ std::optional<Vector2> EnemiesAhead(Vector3 from) {
     return span;
 }
 
-/// Shoots the cable when it sinks below the height it wants, and lets go when it rises above it: high over enemy
-/// blocks on the ground, low under those on the roof. To lose, it wants the height of the nearest enemy block.
+/// Keeps within the band of heights that enemy blocks on the ground and on the roof both leave free: it shoots
+/// the cable while falling through the top of the band, and lets go when its flight would carry it above the band.
+/// To lose, it aims for the middle of the nearest enemy cluster instead.
 class SwingPlayer : public AutoPlayer {
     Sequence Play() override {
         co_await LeaveTitle();
         const Ref<Jovra_PlayerControlHinge> player = FindInScene<Jovra_PlayerControlHinge>();
+        const float gravity = -Physics::Gravity().y;
         while (true) {
             co_await WaitFrames(1);
             const Vector3 at = player->Owner().Position();
-            const float goal = Goal(at);
+            const Vector2 band = Band(at);
             const float rising = player->r->Velocity().y;
-            if (!m_Hand.IsDown() && at.y < goal && rising < 0.5f) {
+            const float apex = at.y + (rising > 0 ? rising * rising / (2 * gravity) : 0);
+            if (!m_Hand.IsDown() && rising < 0 && at.y + rising * kReaction < band.y && at.y > kLowestShot) {
                 co_await m_Hand.Hesitate();
                 m_Hand.Down();
                 co_await WaitFrames(12);
-            } else if (m_Hand.IsDown() && (at.y > goal + 1.5f || !player->CableActive)) {
+            } else if (m_Hand.IsDown() &&
+                       (!player->CableActive || (rising > 0 && apex + rising * kReaction > band.y + 1))) {
                 co_await m_Hand.Hesitate();
                 m_Hand.Up();
             }
         }
     }
 
-    float Goal(Vector3 at) const {
-        const std::optional<Vector2> enemies = EnemiesAhead(at);
-        if (!enemies) return kMiddle;
-        if (WantsToLose()) return (enemies->x + enemies->y) / 2;
-        return enemies->y < kMiddle ? enemies->y + kClearance : enemies->x - kClearance - 0.5f;
+    /// The least and the greatest height wanted.
+    Vector2 Band(Vector3 at) const {
+        if (WantsToLose()) {
+            if (const std::optional<Vector2> enemies = EnemiesAhead(at)) return Vector2((enemies->x + enemies->y) / 2);
+        }
+        return {kSafeLow, kSafeHigh};
     }
 };
 

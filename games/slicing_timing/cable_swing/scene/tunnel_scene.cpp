@@ -129,11 +129,11 @@ void AddPatterns(Jovra_SpawnManager& spawner, const Materials& materials) {
     auto& wall = NewPattern("Wall", 3 * kBlock);
     AddColumns(wall, 1, kLow, kHigh, false, materials);
     auto& floorTrap = NewPattern("FloorTrap", 3 * kBlock);
-    AddColumns(floorTrap, 2, kLow, kLow + 2 * kBlock, true, materials);
-    AddColumns(floorTrap, 2, kLow + 4 * kBlock, kHigh, false, materials);
+    AddColumns(floorTrap, 2, kLow, kLow + kBlock, true, materials);
+    AddColumns(floorTrap, 2, kLow + 3 * kBlock, kHigh, false, materials);
     auto& roofTrap = NewPattern("RoofTrap", 3 * kBlock);
-    AddColumns(roofTrap, 2, kHigh - 2 * kBlock, kHigh, true, materials);
-    AddColumns(roofTrap, 2, kLow, kHigh - 4 * kBlock, false, materials);
+    AddColumns(roofTrap, 2, kHigh - kBlock, kHigh, true, materials);
+    AddColumns(roofTrap, 2, kLow, kHigh - 3 * kBlock, false, materials);
     spawner.AvailablePatterns = {wall, floorTrap, roofTrap};
 
     auto& stack = NewPattern("Stack", 2 * kBlock);
@@ -187,7 +187,8 @@ Jovra_PlayerControlHinge& AddPlayer() {
     // It hangs still at the start, and flies off with the first touch.
     body.SetKinematic(true);
     GameManager::OnGameStarted.Add(body, [&body] { body.SetKinematic(false).SetVelocity(kLaunch); });
-    rider.Add<SphereCollider>(0.6f);
+    rider.Add<SphereCollider>(0.6f).Material = {
+        .Friction = 0, .Bounce = 0.6f, .FrictionRule = Combine::Smaller, .BounceRule = Combine::Larger};
 
     auto& player = rider.Add<Jovra_PlayerControlHinge>();
     player.ModelGO = Model(rider, "Model", Shared(RiderShape));
@@ -220,7 +221,7 @@ Jovra_PlayerControlHinge& AddPlayer() {
 }
 
 void AddCamera(Jovra_PlayerControlHinge& player) {
-    Camera& camera = Stage(Mood::Day, {22, 8, 3}, {0, 6.5f, 10}, 60);
+    Camera& camera = Stage(Mood::Day, {24, 8, 2}, {0, 6.5f, 5}, 60);
     Environment::Current().FogEnd = camera.FarPlane = 120;
     auto& shake = camera.Owner().Add<CameraFeedback>();
     shake.HardAmplitude = {0.3f, 0.2f, 0};
