@@ -1,4 +1,5 @@
 #include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
+#include "games/slicing_timing/cable_swing/scene/tunnel.h"
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
@@ -21,75 +22,15 @@ namespace {
 
 using namespace kit;
 
-constexpr float kCeilingHeight = 13;
-constexpr float kTrackStart = -60;
-constexpr float kTrackEnd = 620;
-constexpr float kSlab = 10;
 constexpr float kBlock = 1.3f;
-constexpr float kGravity = 18;
 constexpr Vector3 kLaunch{0, 4, 12};
-
-Layer CeilingLayer() {
-    return Layer::Named("Ceiling");
-}
-
-struct Materials {
-    MaterialPtr GroundA = MakeMaterial({.Gloss = 0});
-    MaterialPtr GroundB = MakeMaterial({.Gloss = 0});
-    MaterialPtr Normal = MakeMaterial({.Gloss = 0.5f});
-    MaterialPtr Enemy = MakeMaterial({.Gloss = 0.5f});
-};
-
-void AddTheme(Jovra_LevelManager& levels, Color fog, Color ground, Color block, Color enemy) {
-    auto& theme = levels.Owner().AddChild("Theme").Add<Jovra_LevelTheme>();
-    theme.BackgroundColor = theme.FogColor = fog;
-    theme.GroundColorA = ground;
-    theme.GroundColorB = ground * 0.9f;
-    theme.GroundColorB.a = 1;
-    theme.NormalBlockColor = block;
-    theme.NormalBlockEmissionColor = (block * 0.25f).WithAlpha(1);
-    theme.EnemyBlockColor = enemy;
-    theme.EnemyBlockEmissionColor = (enemy * 0.35f).WithAlpha(1);
-    levels.AvailableThemes.emplace_back(theme);
-}
-
-void AddLevels(const Materials& materials) {
-    auto& levels = NewObject("Levels").Add<Jovra_LevelManager>();
-    levels.Ground_A = materials.GroundA;
-    levels.Ground_B = materials.GroundB;
-    levels.NormalBlock = materials.Normal;
-    levels.EnemyBlock = materials.Enemy;
-    AddTheme(levels, kSky.Lighter(0.3f), kLilac, kGold, kRed);
-    AddTheme(levels, kPink.Lighter(0.45f), kMint, kSky, kRed);
-    AddTheme(levels, kLilac.Lighter(0.2f), kCream, kTeal, kRed.Darker(0.1f));
-}
-
-/// A floor or a roof of alternating slabs, with one collider along its whole length.
-Object& Slabs(std::string name, float top, const Materials& materials) {
-    Object& side = NewObject(name).SetPosition({0, top, 0});
-    auto& decor = side.Add<Jovra_DecorCurve>();
-    decor.A = materials.GroundA;
-    decor.B = materials.GroundB;
-    for (float z = kTrackStart; z < kTrackEnd; z += kSlab) {
-        Backdrop(side, "Slab", Shared(RoundedBox, Vector3(9, 1, kSlab - 0.2f), 0.35f, kWhite),
-                 {0, -0.5f, z + kSlab / 2});
-    }
-    decor.AlternateMaterial();
-    side.Add<BoxCollider>(Vector3(9, 1, kTrackEnd - kTrackStart)).SetCenter({0, -0.5f, (kTrackStart + kTrackEnd) / 2});
-    return side;
-}
-
-void AddTunnel(const Materials& materials) {
-    Slabs("Ground", 0, materials).SetTag("Ground");
-    Slabs("Ceiling", kCeilingHeight + 1, materials).SetTag("Ceiling").SetLayerWithChildren(CeilingLayer());
-}
 
 Shape BlockShape() {
     return RoundedBox(Vector3(kBlock), 0.18f, kWhite);
 }
 
 /// A block of a pattern, at a height and a distance into it.
-Jovra_Breakable& AddBlock(Object& pattern, float z, float y, bool enemy, const Materials& materials) {
+Jovra_Breakable& AddBlock(Object& pattern, float z, float y, bool enemy, const TunnelMaterials& materials) {
     Object& block = Model(pattern, "Block", Shared(BlockShape), {0, y, z}).SetTag("Breakable");
     block.Add<BoxCollider>(Vector3(kBlock));
     auto& body = block.Add<Body>();
@@ -112,7 +53,7 @@ Jovra_LevelPattern& NewPattern(std::string name, float length) {
 
 /// Columns of blocks from `low` to `high`, `columns` deep. Enemy columns form one group.
 void AddColumns(Jovra_LevelPattern& pattern, int columns, float low, float high, bool enemy,
-                const Materials& materials) {
+                const TunnelMaterials& materials) {
     Object& cluster = pattern.Owner().AddChild(enemy ? "Enemies" : "Blocks");
     auto& group = cluster.Add<Jovra_BreakableGroup>();
     group.IsEnemy = enemy;
@@ -123,7 +64,7 @@ void AddColumns(Jovra_LevelPattern& pattern, int columns, float low, float high,
     group.InitGroup();
 }
 
-void AddPatterns(Jovra_SpawnManager& spawner, const Materials& materials) {
+void AddPatterns(Jovra_SpawnManager& spawner, const TunnelMaterials& materials) {
     constexpr float kLow = kBlock / 2;
     constexpr float kHigh = kCeilingHeight - kBlock / 2;
     auto& wall = NewPattern("Wall", 3 * kBlock);
@@ -162,7 +103,7 @@ void AddEndSection(Jovra_SpawnManager& spawner) {
     spawner.EndSection = end;
 }
 
-void AddSpawner(const Materials& materials) {
+void AddSpawner(const TunnelMaterials& materials) {
     auto& spawner = NewObject("SpawnManager").Add<Jovra_SpawnManager>();
     spawner.NormalBreakableColor = materials.Normal;
     spawner.EnemyBreakableColor = materials.Enemy;
@@ -170,12 +111,6 @@ void AddSpawner(const Materials& materials) {
     spawner.CeilingDefaultHeight = kCeilingHeight;
     AddPatterns(spawner, materials);
     AddEndSection(spawner);
-}
-
-Shape RiderShape() {
-    return {Sphere(0.6f, kOrange, 14), RoundedBox({0.75f, 0.3f, 0.3f}, 0.12f, kInk).At(0, 0.12f, 0.45f),
-            Sphere(0.1f, kWhite, 6).At(0.16f, 0.14f, 0.6f).Paired(), Cylinder(0.08f, 0.35f, kSilver, 6).At(0, 0.72f, 0),
-            Sphere(0.13f, kRed, 8).At(0, 0.92f, 0)};
 }
 
 Jovra_PlayerControlHinge& AddPlayer() {
@@ -221,13 +156,7 @@ Jovra_PlayerControlHinge& AddPlayer() {
 }
 
 void AddCamera(Jovra_PlayerControlHinge& player) {
-    Camera& camera = Stage(Mood::Day, {24, 8, 2}, {0, 6.5f, 5}, 60);
-    Environment::Current().FogEnd = camera.FarPlane = 120;
-    auto& shake = camera.Owner().Add<CameraFeedback>();
-    shake.HardAmplitude = {0.3f, 0.2f, 0};
-    auto& follow = camera.Owner().Add<FollowGameObject>();
-    follow.Target = player.Owner();
-    follow.Z = true;
+    auto& shake = AddSideCamera(player.Owner()).Owner().Get<CameraFeedback>();
     player.Died.Add(shake, [&shake] { shake.ScreenshakeHard(); });
 }
 
@@ -250,7 +179,7 @@ void PlayEndSound() {
 void BuildTunnelScene() {
     Physics::SetGravity(kDown * kGravity);
     auto& manager = NewObject("GameManager").Add<GameManager>();
-    const Materials materials;
+    const TunnelMaterials materials;
     AddLevels(materials);
     GameManager::OnGameEnded.Add(AddSounds(), PlayEndSound);
     AddTunnel(materials);
