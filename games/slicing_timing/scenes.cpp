@@ -1,12 +1,15 @@
 #include "engine/core/scene.h"
 #include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
 #include "games/slicing_timing/chest_lock/scene/chest_scene.h"
+#include "games/slicing_timing/grapple/scene/grapple_scenes.h"
 
 namespace recess::slicing_timing {
 namespace {
 
 const SceneList kScenes{
     {"cable-swing", kTunnelHowToPlay, BuildTunnelScene},
+    {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
+    {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},
     {"chest-lock", kChestHowToPlay, BuildChestScene},
 };
 

@@ -46,6 +46,8 @@ const SceneRow kRows[] = {
      .WonBy = "swinging through the tunnel to the end line",
      .LostBy = "swinging into an enemy block",
      .Progress = {{"LM_CurrentLevel", 3}}},
+    {.Scene = "grapple-swing", .Changes = "^[0-9]+ m$"},
+    {.Scene = "knife-swing", .Changes = "^[0-9]+ m$"},
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},

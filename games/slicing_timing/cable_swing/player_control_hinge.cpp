@@ -7,6 +7,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/input/roles.h"
 #include "framework/motion/follow_game_object.h"
+#include "games/slicing_timing/cable_swing/cable_pull.h"
 
 namespace recess::slicing_timing {
 namespace {
@@ -118,11 +119,8 @@ void Jovra_PlayerControlHinge::OnFrame() {
 
 void Jovra_PlayerControlHinge::OnPhysicsStep() {
     if (!CableActive) return;
-    if (UseFixedSpeed) r->SetVelocity(Unit(r->Velocity()) * FixedSpeed);
-    if (AddForceOnCable) {
-        const Vector3 d = AnchorPosition() - Owner().Position();
-        r->AddForce({0, -ForceOnCable * d.x, ForceOnCable * d.y});
-    }
+    PullOnCable(*r, AnchorPosition(), UseFixedSpeed ? std::optional(FixedSpeed) : std::nullopt,
+                AddForceOnCable ? std::optional(ForceOnCable) : std::nullopt);
 }
 
 void Jovra_PlayerControlHinge::OnContactEnter(const Contact& contact) {

@@ -73,6 +73,22 @@ kit::Shape RiderShape() {
             Sphere(0.13f, kRed, 8).At(0, 0.92f, 0)};
 }
 
+Object& CableAnchor() {
+    Object& anchor = NewObject("CableAnchor");
+    Model(anchor, "Hook", Shared(Sphere, 0.3f, kSilver, 8));
+    anchor.SetActive(false);
+    return anchor;
+}
+
+LineRenderer& CableLine() {
+    auto& line = NewObject("Cable").Add<LineRenderer>();
+    line.SetWidth(0.12f);
+    line.Colors = Gradient(kInk);
+    line.Points = {Vector3(0), Vector3(0)};
+    line.Owner().SetActive(false);
+    return line;
+}
+
 Camera& AddSideCamera(Object& target) {
     Camera& camera = Stage(Mood::Day, {24, 8, 2}, {0, 6.5f, 5}, 60);
     Environment::Current().FogEnd = camera.FarPlane = 120;

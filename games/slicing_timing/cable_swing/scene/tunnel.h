@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "games/slicing_timing/cable_swing/spawn_manager.h"
 #include "kit/models/shape.h"
 
@@ -28,6 +29,10 @@ Jovra_LevelManager& AddLevels(const TunnelMaterials& materials);
 void AddTunnel(const TunnelMaterials& materials);
 /// A round rider with goggles, 0.6 in radius.
 kit::Shape RiderShape();
+/// An inactive anchor with a hook, for a joint that holds the cable's upper end.
+Object& CableAnchor();
+/// A thin dark line of two points, hidden.
+LineRenderer& CableLine();
 /// Looks at the tunnel from its side and follows `target` along it. It can be shaken.
 Camera& AddSideCamera(Object& target);
 

@@ -132,21 +132,13 @@ Jovra_PlayerControlHinge& AddPlayer() {
     player.MotorForceAmplitude = {200, 120};
     player.DistanceAmplitude = {4, 12};
 
-    Object& anchor = NewObject("CableAnchor");
-    Model(anchor, "Hook", Shared(Sphere, 0.3f, kSilver, 8));
+    Object& anchor = CableAnchor();
     auto& hinge = anchor.Add<HingeJoint>();
     hinge.HingeAxis = kLeft;
     hinge.Motor.Force = 400;
     hinge.Motor.FreeSpin = true;
-    anchor.SetActive(false);
     player.CableJoint = hinge;
-
-    auto& cable = NewObject("Cable").Add<LineRenderer>();
-    cable.SetWidth(0.12f);
-    cable.Colors = Gradient(kInk);
-    cable.Points = {Vector3(0), Vector3(0)};
-    cable.Owner().SetActive(false);
-    player.CableLine = cable;
+    player.CableLine = CableLine();
 
     player.DeathParticles = Explosion(rider);
     player.SuccessParticles = Confetti(rider);
