@@ -48,6 +48,7 @@ const SceneRow kRows[] = {
      .Progress = {{"LM_CurrentLevel", 3}}},
     {.Scene = "grapple-swing", .Changes = "^[0-9]+ m$"},
     {.Scene = "knife-swing", .Changes = "^[0-9]+ m$"},
+    {.Scene = "saw-runner", .LostBy = "steering into the steel", .Changes = "^[0-9]+$"},
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},
