@@ -2,6 +2,7 @@
 #include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
 #include "games/slicing_timing/chest_lock/scene/chest_scene.h"
 #include "games/slicing_timing/grapple/scene/grapple_scenes.h"
+#include "games/slicing_timing/prototypes/scene/toy_scenes.h"
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
 namespace recess::slicing_timing {
@@ -10,7 +11,8 @@ namespace {
 const SceneList kScenes{
     {"cable-swing", kTunnelHowToPlay, BuildTunnelScene}, {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
     {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},   {"saw-runner", kSawHowToPlay, BuildSawScene},
-    {"chest-lock", kChestHowToPlay, BuildChestScene},
+    {"chest-lock", kChestHowToPlay, BuildChestScene},    {"grid-block", kGridHowToPlay, BuildGridScene},
+    {"magnet", kMagnetHowToPlay, BuildMagnetScene},
 };
 
 }
