@@ -3,6 +3,7 @@
 #include "games/slicing_timing/chest_lock/scene/chest_scene.h"
 #include "games/slicing_timing/grapple/scene/grapple_scenes.h"
 #include "games/slicing_timing/prototypes/scene/toy_scenes.h"
+#include "games/slicing_timing/ring_lines/scene/ring_lines_scenes.h"
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
 namespace recess::slicing_timing {
@@ -12,7 +13,7 @@ const SceneList kScenes{
     {"cable-swing", kTunnelHowToPlay, BuildTunnelScene}, {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
     {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},   {"saw-runner", kSawHowToPlay, BuildSawScene},
     {"chest-lock", kChestHowToPlay, BuildChestScene},    {"grid-block", kGridHowToPlay, BuildGridScene},
-    {"magnet", kMagnetHowToPlay, BuildMagnetScene},
+    {"magnet", kMagnetHowToPlay, BuildMagnetScene},      {"line-drawer", kLineHowToPlay, BuildLineScene},
 };
 
 }

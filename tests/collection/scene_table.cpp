@@ -51,6 +51,7 @@ const SceneRow kRows[] = {
     {.Scene = "saw-runner", .LostBy = "steering into the steel", .Changes = "^[0-9]+$"},
     {.Scene = "grid-block", .Changes = "^\\(-?[0-9]+, -?[0-9]+\\)$"},
     {.Scene = "magnet", .Changes = "^Magnet at \\(-?[0-9]+, -?[0-9]+\\)$"},
+    {.Scene = "line-drawer", .Changes = "^[0-9]+ lines$"},
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},
