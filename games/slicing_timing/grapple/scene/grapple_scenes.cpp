@@ -4,6 +4,7 @@
 #include "engine/slicing/plane_slicer.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/cable_swing/scene/tunnel.h"
+#include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/grapple/distance_meter.h"
 #include "games/slicing_timing/grapple/grapple_control.h"
 #include "kit/effects/effects.h"
@@ -43,12 +44,7 @@ Body& AddBody(Object& object, float mass) {
 
 /// The title, and a gameplay panel that tells how far the player has come.
 void AddScreens(std::string name, const char* howToPlay, Object& player) {
-    auto& ui = Interface();
-    TouchSurface(ui);
-    const TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), howToPlay);
-    title.Play.OnClick(ui, [] { UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY); });
-    UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
-    Text(gameplay, "0 m", AtTop(110), 80).Owner().Add<DistanceMeter>().Target = player;
+    ToyPanels(std::move(name), howToPlay).Owner().Add<DistanceMeter>().Target = player;
 }
 
 /// The tunnel, closed by a wall before its floor ends.

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
+#include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/prototypes/toys.h"
 #include "kit/effects/effects.h"
 #include "kit/models/model.h"
@@ -39,15 +40,6 @@ class MagnetReadout : public Component {
         Owner().Get<Label>().Text = "Magnet at (" + ToText(RoundToInt(at.x)) + ", " + ToText(RoundToInt(at.z)) + ")";
     }
 };
-
-/// The title and a gameplay panel with a line of text, which it answers.
-Label& AddPanels(std::string name, const char* howToPlay) {
-    auto& ui = Interface();
-    TouchSurface(ui);
-    const TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), howToPlay);
-    title.Play.OnClick(ui, [] { UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY); });
-    return Text(Panel(ui, UIPanelName::GAMEPLAY), "", AtTop(120), 80);
-}
 
 Shape Tile(bool even) {
     return RoundedBox({0.96f, 0.2f, 0.96f}, 0.06f, even ? kCream : kSand);
@@ -99,7 +91,7 @@ void BuildGridScene() {
     movable.r = body;
     movable.MovingSpeed = 6;
     movable.MergeParticles = StarBurst(block);
-    AddPanels("GRID\nBLOCK", kGridHowToPlay).Owner().Add<GridReadout>().Block = block;
+    ToyPanels("GRID\nBLOCK", kGridHowToPlay).Owner().Add<GridReadout>().Block = block;
 }
 
 void BuildMagnetScene() {
@@ -130,7 +122,7 @@ void BuildMagnetScene() {
         piece.Add<Body>().Mass = 0.3f;
         piece.Add<Magnetic>();
     }
-    AddPanels("MAGNET", kMagnetHowToPlay).Owner().Add<MagnetReadout>();
+    ToyPanels("MAGNET", kMagnetHowToPlay).Owner().Add<MagnetReadout>();
 }
 
 }

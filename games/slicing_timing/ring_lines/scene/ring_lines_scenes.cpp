@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
+#include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/prototypes/toys.h"
 #include "games/slicing_timing/ring_lines/ring_lines.h"
 #include "kit/effects/effects.h"
@@ -56,14 +57,6 @@ private:
         });
     }
 };
-
-Label& AddPanels(std::string name, const char* howToPlay) {
-    auto& ui = Interface();
-    TouchSurface(ui);
-    const TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), howToPlay);
-    title.Play.OnClick(ui, [] { UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY); });
-    return Text(Panel(ui, UIPanelName::GAMEPLAY), "", AtTop(120), 80);
-}
 
 Shape CannonBarrel() {
     return {Cylinder(0.35f, 1.6f, kSlate, 12).Turned(90, 0, 0).At(0, 0, 0.3f),
@@ -124,7 +117,7 @@ void BuildRingScene() {
     canon.MoveSpeed = {0, 0, 16};
     canon.AutoFire = true;
     canon.AutoFireFrequency = 0.25f;
-    AddPanels("RING\nCANNON", kRingHowToPlay).Owner().Add<RingReadout>().Ring = pattern;
+    ToyPanels("RING\nCANNON", kRingHowToPlay).Owner().Add<RingReadout>().Ring = pattern;
 }
 
 void BuildLineScene() {
@@ -150,7 +143,7 @@ void BuildLineScene() {
     ball.Add<Body2D>();
     ball.Add<CircleCollider2D>(0.4f);
     NewObject("Dropper").Add<BallDropper>().Ball = ball;
-    AddPanels("LINE\nDRAWER", kLineHowToPlay).Owner().Add<LineReadout>();
+    ToyPanels("LINE\nDRAWER", kLineHowToPlay).Owner().Add<LineReadout>();
 }
 
 }
