@@ -5,7 +5,7 @@
 #include "engine/text/text_3d.h"
 #include "framework/input/scene_clicks.h"
 
-// Small mechanics to try out: a block that slides a grid step at a time, a magnet, and their helpers.
+// Small mechanics to try out: a block that slides a grid step at a time, a magnet, and the markers they use.
 namespace recess::slicing_timing {
 
 enum class MoveDirection { UP, DOWN, LEFT, RIGHT };
