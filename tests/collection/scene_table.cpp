@@ -126,6 +126,22 @@ const SceneRow kRows[] = {
     {.Scene = "fly-runner", .Changes = "^[0-9]+$"},
     {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$", .LeftToChance = false},
     {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$", .LeftToChance = false},
+
+    // Slicing and timing
+    // From the third level on, where enemy blocks stand in the tunnel.
+    {.Scene = "cable-swing",
+     .WonBy = "swinging through the tunnel to the end line",
+     .LostBy = "swinging into an enemy block",
+     .Progress = {{"LM_CurrentLevel", 3}}},
+    {.Scene = "grapple-swing", .Changes = "^[0-9]+ m$", .LeftToChance = false},
+    {.Scene = "knife-swing", .Changes = "^[0-9]+ m$", .LeftToChance = false},
+    {.Scene = "saw-runner", .LostBy = "steering into the steel", .Changes = "^[0-9]+$"},
+    {.Scene = "grid-block", .Changes = "^\\(-?[0-9]+, -?[0-9]+\\)$", .LeftToChance = false},
+    {.Scene = "magnet", .Changes = "^Magnet at \\(-?[0-9]+, -?[0-9]+\\)$", .LeftToChance = false},
+    {.Scene = "line-drawer", .Changes = "^[0-9]+ lines$", .LeftToChance = false},
+    {.Scene = "chest-lock",
+     .WonBy = "tapping as the arrow meets a zone until the last chest opens",
+     .LostBy = "tapping with the arrow far from every zone"},
 };
 
 }

@@ -1,0 +1,17 @@
+#include "games/slicing_timing/common/scene/toy_panels.h"
+
+#include "framework/ui/ui_controller.h"
+#include "kit/widgets/widgets.h"
+
+namespace recess::slicing_timing {
+
+Label& ToyPanels(std::string name, const char* howToPlay) {
+    auto& ui = kit::Interface();
+    kit::TouchSurface(ui);
+    const kit::TitleParts title =
+        kit::TitleScreen(kit::Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), howToPlay);
+    title.Play.OnClick(ui, [] { UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY); });
+    return kit::Text(kit::Panel(ui, UIPanelName::GAMEPLAY), "", kit::AtTop(120), 80);
+}
+
+}
