@@ -155,8 +155,9 @@ void ParticleSystem::EmitDue(float seconds) {
     const float emitting = (Loop ? to : std::min(to, Duration)) - std::max(from, 0.f);
     run.Owed += static_cast<double>(std::max(0.f, Rate)) * std::max(0.f, emitting);
     const double due = std::floor(run.Owed + kRounding);
-    Emit(static_cast<int>(due));
-    run.Owed -= due;
+    // No step emits more than the system can hold; what a rate owes beyond that is dropped, not saved up.
+    Emit(static_cast<int>(std::min(due, static_cast<double>(std::max(MaxParticles, 0)))));
+    run.Owed = due > MaxParticles ? 0 : run.Owed - due;
 }
 
 Particle ParticleSystem::NewParticle() const {

@@ -60,11 +60,12 @@ TEST_F(TowerLanes, ATowerSinksAFloorAHitAndGoesWithItsLast) {
     BehaviourTower_Wendo& tower = *FindInScene<BehaviourTower_Wendo>();
     const Ref<Object> object = tower.Owner();
     const float start = object->Position().y;
-    for (int floor = 0; floor < tower.currentNbEtage; ++floor) {
+    const int floors = tower.currentNbEtage;
+    for (int floor = 0; floor < floors; ++floor) {
         EXPECT_TRUE(object);
         tower.TouchTower();
         Play(0.15f);
-        if (floor + 1 < tower.currentNbEtage) {
+        if (floor + 1 < floors) {
             EXPECT_LT(object->Position().y, start - 0.5f * static_cast<float>(floor + 1));
         }
     }

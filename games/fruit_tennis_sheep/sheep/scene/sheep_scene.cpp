@@ -330,7 +330,7 @@ void AddSuccess(UIController& ui) {
 
 /// More sheep, a little quicker, in the later levels.
 int FlockSize(int level) {
-    return 5 + std::clamp(level - 1, 0, 9) / 3;
+    return 5 + (std::clamp(level, 1, 10) - 1) / 3;
 }
 
 }
