@@ -31,7 +31,7 @@ using SequenceId = std::uint64_t;
 ///
 /// Components take each step in the order in which they were added to the scene. A copy of an object copies its
 /// components with their copy constructors: the values as they stand, but no delayed call and no sequence.
-class Component : public Entity {
+class alignas(kCacheLine) Component : public Entity {
 public:
     /// The object that carries this component. Not available in a constructor.
     Object& Owner() const { return *m_Owner; }

@@ -21,7 +21,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 
 /// A node of the scene: a name, a pose, children and components. See scene.h for making, copying and finding them.
 /// Setters answer the object, so that a builder can chain them.
-class Object final : public Entity {
+class alignas(kCacheLine) Object final : public Entity {
 public:
     Object(const Object&) = delete;
     ~Object() override;

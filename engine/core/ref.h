@@ -15,6 +15,9 @@ struct Handle {
     bool operator==(const Handle&) const = default;
 };
 
+/// Objects and components start on a line of the cache, so that a frame reads the fields it needs in one.
+inline constexpr std::size_t kCacheLine = 64;
+
 /// What a `Ref` can point at: an `Object` or a `Component`.
 class Entity {
 public:

@@ -13,7 +13,7 @@ template <class T>
 class Roster {
 public:
     void Add(T& member) {
-        m_Joining.push_back({member.Serial(), member});
+        m_Joining.emplace_back(member);
         // A roster that nobody visits, as in a run without drawing, must not grow for ever.
         if (m_Visiting == 0 && m_Joining.size() > m_Members.size() + kSlack) Settle();
     }
@@ -32,19 +32,15 @@ public:
     void ForEachKept(Visit visit) {
         if (m_Visiting == 0 && (m_HasGaps || !m_Joining.empty())) Settle();
         const Visiting visiting(m_Visiting);
-        for (Entry& entry : m_Members) {
-            T* member = entry.Member.Get();
+        for (Ref<T>& entry : m_Members) {
+            T* member = entry.Get();
             if (member && member->IsLive() && visit(*member)) continue;
-            entry.Member = nullptr;
+            entry = nullptr;
             m_HasGaps = true;
         }
     }
 
 private:
-    struct Entry {
-        std::uint64_t Serial;
-        Ref<T> Member;
-    };
     struct Visiting {
         int& Depth;
 
@@ -53,20 +49,23 @@ private:
     };
     static constexpr std::size_t kSlack = 256;
 
+    // Only live members are left to sort, so each can tell its age.
     void Settle() {
-        const auto gone = [](const Entry& entry) { return !entry.Member || !entry.Member->IsLive(); };
+        const auto gone = [](const Ref<T>& entry) { return !entry || !entry->IsLive(); };
+        const auto age = [](const Ref<T>& entry) { return entry->Serial(); };
         std::erase_if(m_Members, gone);
         std::erase_if(m_Joining, gone);
-        std::ranges::sort(m_Joining, {}, &Entry::Serial);
+        std::ranges::sort(m_Joining, {}, age);
         const auto middle = m_Members.insert(m_Members.end(), m_Joining.begin(), m_Joining.end());
-        std::ranges::inplace_merge(m_Members, middle, {}, &Entry::Serial);
-        m_Members.erase(std::ranges::unique(m_Members, {}, &Entry::Serial).begin(), m_Members.end());
+        std::ranges::inplace_merge(m_Members, middle, {}, age);
+        m_Members.erase(std::ranges::unique(m_Members, {}, age).begin(), m_Members.end());
         m_Joining.clear();
         m_HasGaps = false;
     }
 
-    std::vector<Entry> m_Members;
-    std::vector<Entry> m_Joining;
+    // A walk reads every member, so an entry holds no more than the reference.
+    std::vector<Ref<T>> m_Members;
+    std::vector<Ref<T>> m_Joining;
     int m_Visiting = 0;
     bool m_HasGaps = false;
 };

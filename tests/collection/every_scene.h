@@ -21,6 +21,9 @@ protected:
     /// Whether, from whatever screen shows, the automatic player can still play a level to an end; in a scene
     /// without one, whether its play still changes what is shown.
     testing::AssertionResult StillPlays();
+    /// Lets a monkey play for `looks` spells of five seconds, and checks after each that all numbers shown or stored
+    /// are finite.
+    void LetAMonkeyPlay(int looks);
     /// The visible texts that match the row's `Changes`.
     std::vector<std::string> WatchedTexts() const;
 

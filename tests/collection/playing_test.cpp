@@ -30,6 +30,18 @@ void ExpectOnlyRealNumbers() {
     }
 }
 
+}
+
+void EveryScene::LetAMonkeyPlay(int looks) {
+    constexpr float kSecondsBetweenLooks = 5;
+    for (int look = 0; look < looks; ++look) {
+        Monkey(kSecondsBetweenLooks);
+        ExpectOnlyRealNumbers();
+    }
+}
+
+namespace {
+
 TEST_P(EveryScene, IsWonAndLostAsItsRowSays) {
     LaunchAfresh();
     if (m_Row.WonBy.empty()) {
@@ -86,15 +98,20 @@ TEST_P(EveryScene, SurvivesAMonkeyInEveryAdMode) {
         Play(1);
         const bool hasAds = !Events("ads").empty();
         for (int round = 0; round < 2; ++round) {
-            for (int look = 0; look < 6; ++look) {
-                Monkey(5);
-                ExpectOnlyRealNumbers();
-            }
+            LetAMonkeyPlay(6);
             ASSERT_TRUE(StillPlays());
         }
         if (!hasAds) break;
         ++m_Options.Seed;
     }
+}
+
+// What the sanitized pass runs in place of the check above: a load, then a monkey, with house ads that ask for consent.
+TEST_P(EveryScene, LoadsAndSurvivesAShortMonkey) {
+    Configure(R"({"ads": {"mode": "house", "consent_applies": true}})");
+    LaunchAfresh();
+    Play(1);
+    LetAMonkeyPlay(3);
 }
 
 TEST_P(EveryScene, DrawsAPictureWithinTheLimits) {
