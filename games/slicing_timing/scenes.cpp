@@ -14,6 +14,7 @@ const SceneList kScenes{
     {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},   {"saw-runner", kSawHowToPlay, BuildSawScene},
     {"chest-lock", kChestHowToPlay, BuildChestScene},    {"grid-block", kGridHowToPlay, BuildGridScene},
     {"magnet", kMagnetHowToPlay, BuildMagnetScene},      {"line-drawer", kLineHowToPlay, BuildLineScene},
+    {"ring-cannon", kRingHowToPlay, BuildRingScene},
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/math/format.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
@@ -24,14 +25,36 @@ constexpr float kRingRadius = 5;
 constexpr int kRingSize = 12;
 constexpr float kBallEvery = 1.2f;
 constexpr float kBallLife = 9;
+// A shot is past the ring and off the ground well within this, or lies spent after a hit.
+constexpr float kShotLife = 3;
+// A fallen block shrinks away over this, so that it does not shield the ring from the cannon.
+constexpr float kFallenLife = 1;
+constexpr float kFallenScale = 0.1f;
 
-/// Counts what is left standing in the ring, as "N left", and builds a new ring once all have fallen.
+/// Clears a shot away a while after it was fired, whether it flew past the ring or fell after a hit.
+class ShotLifetime : public Component {
+    void OnFirstFrame() override { Destroy(Owner(), kShotLife); }
+};
+
+/// Shrinks a block that has fallen out of the ring, and then clears it away.
+class FallenBlock : public Component {
+    void OnFirstFrame() override {
+        TweenScale(Owner().Get<Zerpo_Obstacle>().Offset, Vector3(kFallenScale), kFallenLife);
+        Destroy(Owner(), kFallenLife);
+    }
+};
+
+/// Counts what is left standing in the ring, as "N left", sees fallen blocks off, and builds a new ring once all
+/// have fallen.
 class RingReadout : public Component {
 public:
     Ref<Zerpo_Pattern> Ring;
 
 private:
     void OnFrame() override {
+        for (const auto& block : FindAllInScene<Zerpo_Obstacle>())
+            if (!block->Owner().FindInParents<Zerpo_Pattern>() && !block->Owner().Find<FallenBlock>())
+                block->Owner().Add<FallenBlock>();
         const auto left = Ring->Owner().FindAllInChildren<Zerpo_Obstacle>().size();
         if (left == 0) Ring->SpawnObstacles();
         Owner().Get<Label>().Text = ToText(left) + " left";
@@ -89,6 +112,7 @@ Zerpo_Projectile& BulletTemplate() {
     body.Mass = 0.2f;
     auto& projectile = bullet.Add<Zerpo_Projectile>();
     projectile.r = body;
+    bullet.Add<ShotLifetime>();
     return projectile;
 }
 
