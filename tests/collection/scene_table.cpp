@@ -139,6 +139,7 @@ const SceneRow kRows[] = {
     {.Scene = "grid-block", .Changes = "^\\(-?[0-9]+, -?[0-9]+\\)$", .LeftToChance = false},
     {.Scene = "magnet", .Changes = "^Magnet at \\(-?[0-9]+, -?[0-9]+\\)$", .LeftToChance = false},
     {.Scene = "line-drawer", .Changes = "^[0-9]+ lines$", .LeftToChance = false},
+    {.Scene = "rope-cut-shot", .Changes = "^[0-9]+ links$", .LeftToChance = false},
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},
