@@ -60,7 +60,10 @@ void Projectile_Hulpa::OnFirstFrame() {
 
 void Projectile_Hulpa::ResetPos() {
     rigd->SetVelocity(Vector2(0));
+    // Held by the tween alone on its way home, so that nothing it brushes past turns it aside.
+    rigd->SetKinematic(true);
     TweenPosition(Owner(), posStart, kReturnSeconds).Ease(Ease::OutBack).OnComplete(this, [this] {
+        rigd->SetKinematic(false);
         if (controlM) controlM->CanDrag = true;
     });
 }
@@ -84,8 +87,8 @@ void BehaviourRope_Hulpa::OnTriggerEnter2D(Collider2D& other) {
     Destroy(Owner());
 }
 
-void Target_Hulpa::OnContactEnter2D(const Contact2D& contact) {
-    if (!contact.Other.HasTag("Projectile")) return;
+void Target_Hulpa::Touched(Object& other) {
+    if (!other.HasTag("Projectile")) return;
     for (const Ref<Object>& rope : listRope)
         if (rope) Destroy(rope);
     Destroy(Owner());

@@ -72,7 +72,7 @@ private:
     void OnTriggerEnter2D(Collider2D& other) override;
 };
 
-/// Breaks when the projectile hits it, taking its ropes along.
+/// Breaks when the projectile hits it, or passes through it when its collider is a trigger, taking its ropes along.
 class Target_Hulpa : public Component {
 public:
     std::vector<Ref<Object>> listRope;
@@ -80,7 +80,9 @@ public:
     void RegisterRope(const Ref<Object>& rope) { listRope.push_back(rope); }
 
 private:
-    void OnContactEnter2D(const Contact2D& contact) override;
+    void OnContactEnter2D(const Contact2D& contact) override { Touched(contact.Other); }
+    void OnTriggerEnter2D(Collider2D& other) override { Touched(other.Owner()); }
+    void Touched(Object& other);
 };
 
 /// A border of the play area: it sends the projectile home and removes anything else.

@@ -22,10 +22,36 @@ constexpr float kLinkLength = 0.6f;
 constexpr float kHalfWidth = 6;
 constexpr float kHalfHeight = 10.5f;
 
-/// Counts the links still hanging, as "N links".
+void HangRopes();
+
+/// Marks what a rope hangs from.
+class Peg : public Component {};
+
+/// Whether the link still hangs, through the links above it, from a peg.
+bool Hangs(const BehaviourRope_Hulpa& link) {
+    Ref<Body2D> above = link.joint2D->ConnectedBody;
+    while (above && !above->IsKinematic()) {
+        const auto next = above->Owner().Find<HingeJoint2D>();
+        above = next ? next->ConnectedBody : Ref<Body2D>{};
+    }
+    return static_cast<bool>(above);
+}
+
+/// Counts the links still hanging, as "N links", and hangs new ropes once every one is down. What has fallen
+/// beneath the play area is cleared away.
 class RopeReadout : public Component {
     void OnFrame() override {
-        Owner().Get<Label>().Text = ToText(FindAllInScene<BehaviourRope_Hulpa>().size()) + " links";
+        std::size_t hanging = 0;
+        for (const auto& link : FindAllInScene<BehaviourRope_Hulpa>()) {
+            if (Hangs(*link))
+                ++hanging;
+            else if (link->Owner().Position().y < -kHalfHeight - 2)
+                Destroy(link->Owner());
+        }
+        for (const auto& target : FindAllInScene<Target_Hulpa>())
+            if (target->Owner().Position().y < -kHalfHeight - 2) Destroy(target->Owner());
+        if (hanging == 0) HangRopes();
+        Owner().Get<Label>().Text = ToText(hanging) + " links";
     }
 };
 
@@ -49,6 +75,7 @@ Object& Link(Vector3 position, const Ref<Body2D>& hangsFrom) {
 /// A rope of `links` hanging from a peg at `top`, with a target at its end.
 void Rope(Vector3 top, int links, Color color) {
     Object& peg = NewObject("Peg").SetPosition(top);
+    peg.Add<Peg>();
     Model(peg, "Knob", Shared(Sphere, 0.3f, kSlate, 10));
     Ref<Body2D> above = peg.Add<Body2D>().SetKinematic(true);
     std::vector<Ref<Object>> chain;
@@ -63,9 +90,19 @@ void Rope(Vector3 top, int links, Color color) {
     auto& body = target.Add<Body2D>();
     body.FrozenRotation = true;
     body.Mass = 0.5f;
-    target.Add<CircleCollider2D>(0.5f);
+    // A trigger, so that the ball breaks it without losing its way.
+    target.Add<CircleCollider2D>(0.5f).SetTrigger();
     target.Add<HingeJoint2D>().ConnectedBody = above;
     target.Add<Target_Hulpa>().listRope = chain;
+}
+
+void HangRopes() {
+    for (const auto& peg : FindAllInScene<Peg>()) Destroy(peg->Owner());
+    for (const auto& link : FindAllInScene<BehaviourRope_Hulpa>()) Destroy(link->Owner());
+    for (const auto& target : FindAllInScene<Target_Hulpa>()) Destroy(target->Owner());
+    Rope({-3.5f, 9.5f, 0}, 9, kCoral);
+    Rope({0, 8.5f, 0}, 8, kGold);
+    Rope({3.5f, 9.5f, 0}, 9, kMint);
 }
 
 void Border(std::string name, Vector2 from, Vector2 to) {
@@ -88,9 +125,7 @@ void BuildRopeShotScene() {
     Border("Top", {-kHalfWidth, kHalfHeight}, {kHalfWidth, kHalfHeight});
     Border("Bottom", {-kHalfWidth, -kHalfHeight}, {kHalfWidth, -kHalfHeight});
 
-    Rope({-3.5f, 9.5f, 0}, 9, kCoral);
-    Rope({0, 8.5f, 0}, 8, kGold);
-    Rope({3.5f, 9.5f, 0}, 9, kMint);
+    HangRopes();
 
     Object& ball = SolidBall({}, "Projectile", 0.35f, kInk, kLaunchPoint);
     ball.SetTag("Projectile");
