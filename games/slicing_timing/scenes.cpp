@@ -4,16 +4,22 @@
 #include "games/slicing_timing/grapple/scene/grapple_scenes.h"
 #include "games/slicing_timing/prototypes/scene/toy_scenes.h"
 #include "games/slicing_timing/ring_lines/scene/ring_lines_scenes.h"
+#include "games/slicing_timing/rope_shot/scene/rope_shot_scene.h"
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
 namespace recess::slicing_timing {
 namespace {
 
 const SceneList kScenes{
-    {"cable-swing", kTunnelHowToPlay, BuildTunnelScene}, {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
-    {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},   {"saw-runner", kSawHowToPlay, BuildSawScene},
-    {"chest-lock", kChestHowToPlay, BuildChestScene},    {"grid-block", kGridHowToPlay, BuildGridScene},
-    {"magnet", kMagnetHowToPlay, BuildMagnetScene},      {"line-drawer", kLineHowToPlay, BuildLineScene},
+    {"cable-swing", kTunnelHowToPlay, BuildTunnelScene},
+    {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
+    {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},
+    {"saw-runner", kSawHowToPlay, BuildSawScene},
+    {"chest-lock", kChestHowToPlay, BuildChestScene},
+    {"grid-block", kGridHowToPlay, BuildGridScene},
+    {"magnet", kMagnetHowToPlay, BuildMagnetScene},
+    {"line-drawer", kLineHowToPlay, BuildLineScene},
+    {"rope-cut-shot", kRopeShotHowToPlay, BuildRopeShotScene},
     {"ring-cannon", kRingHowToPlay, BuildRingScene},
 };
 

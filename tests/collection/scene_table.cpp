@@ -140,6 +140,7 @@ const SceneRow kRows[] = {
     {.Scene = "magnet", .Changes = "^Magnet at \\(-?[0-9]+, -?[0-9]+\\)$", .LeftToChance = false},
     {.Scene = "line-drawer", .Changes = "^[0-9]+ lines$", .LeftToChance = false},
     {.Scene = "ring-cannon", .Changes = "^[0-9]+ left$", .LeftToChance = false},
+    {.Scene = "rope-cut-shot", .Changes = "^[0-9]+ links$", .LeftToChance = false},
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},
