@@ -109,12 +109,10 @@ Sequence OpponentBall::OnOpponentShouldStop() {
 }
 
 Sequence OpponentBall::OnOpponenetBallStarts() {
-    const Ref<OpponentBall> self = this;
+    // Though the race manager runs it, it ends with the ball if an obstacle takes the ball first.
     co_await Seconds(Random().Float(_minDelayAtStart, _maxDelayAtStart));
-    // The sequence runs on the race manager, so the ball may have met an obstacle meanwhile.
-    if (!self) co_return;
-    self->m_Released = true;
-    self->_shouldStop = false;
+    m_Released = true;
+    _shouldStop = false;
 }
 
 void OpponentBall::OnTriggerEnter(Collider& other) {
