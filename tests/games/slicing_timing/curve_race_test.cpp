@@ -214,18 +214,29 @@ TEST_F(CurveRace, AResultPanelTakesATapOnlyAfterItsDelayAndTheBackButtonAlwaysRe
     }
 }
 
-TEST_F(CurveRace, TheRouterMadeSecondTakesAwayTheFirstAndTheTurnstileTurnsAtItsRate) {
-    LaunchAt(2);
+TEST_F(CurveRace, ARouterMadeSecondTakesAwayTheFirstInsteadOfTakingItsPlace) {
+    LaunchAt(1);
     const Ref<HUDManager_Nurla> first = HUDManager_Nurla::Instance;
     NewObject("AnotherRouter").Add<HUDManager_Nurla>();
     Frames(1);
     EXPECT_FALSE(first);
     EXPECT_FALSE(HUDManager_Nurla::Instance) << "nor does the new one take its place";
+}
+
+TEST_F(CurveRace, ATurnstileTurnsAtItsRateAndKnocksOutWhatItSweeps) {
+    StartRace(2);
 
     Tourniquet& turnstile = *FindInScene<Tourniquet>();
     const Vector3 forward = turnstile.Owner().Forward();
     Play(0.5f);
     EXPECT_NEAR(SignedAngle(forward, turnstile.Owner().Forward(), kUp), turnstile._rotationSpeed / 2, 1);
+
+    // A marble that the race no longer moves stands beside the hub, a quarter turn behind the boom.
+    const Ref<OpponentBall> swept = Rivals()[0];
+    Rivals().erase(Rivals().begin());
+    swept->Owner().SetPosition(turnstile.Owner().Position() - turnstile.Owner().Forward() * 2.f +
+                               kUp * swept->Owner().Position().y);
+    EXPECT_TRUE(PlayUntil([&] { return !swept; }, 360 / turnstile._rotationSpeed));
 }
 
 }
