@@ -164,7 +164,9 @@ class CurveRacePlayer : public AutoPlayer {
         co_await WaitFrames(1);
     }
 
+    /// The trap that it has set off to roll past.
     const Trap* m_Committed = nullptr;
+    /// How late it reckons its own finger may be.
     float m_Jitter = 0.12f;
 };
 

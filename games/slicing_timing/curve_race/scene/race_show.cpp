@@ -40,15 +40,15 @@ void RaceShow::OnFrame() {
         m_Watching = true;
     }
     for (auto& [ball, at] : m_Rivals) {
-        if (ball) {
-            at = ball->Owner().Position();
-            continue;
-        }
-        if (at == Vector3(-1000)) continue;
-        if (KnockOut) Copy(*KnockOut, at, kNoRotation).SetActive(true);
-        PlaySound(Sound::Hit);
-        at = Vector3(-1000);
+        if (ball) at = ball->Owner().Position();
     }
+    // A rival gone from the scene was knocked out where it was last seen.
+    std::erase_if(m_Rivals, [this](const auto& rival) {
+        if (rival.first) return false;
+        if (KnockOut) Copy(*KnockOut, rival.second, kNoRotation).SetActive(true);
+        PlaySound(Sound::Hit);
+        return true;
+    });
     const bool rolling = Race->gameON && Race->_currentPlayerProgress > Race->progression / 2;
     if (rolling && !m_Rolling) PlaySound(Sound::Whoosh);
     m_Rolling = rolling;
