@@ -239,5 +239,30 @@ TEST_F(CurveRace, ATurnstileTurnsAtItsRateAndKnocksOutWhatItSweeps) {
     EXPECT_TRUE(PlayUntil([&] { return !swept; }, 360 / turnstile._rotationSpeed));
 }
 
+TEST_F(CurveRace, TheFlatLookShowsItsTrailsOnlyOnceTheBallStandsAtItsStart) {
+    LaunchAt(1);
+    Object& object = NewObject("FlatBall");
+    object.SetActive(false);
+    auto& ball = object.Add<PlayerScript_Nurla>();
+    ball.mode3D = false;
+    const Ref<TrailRenderer> trail = object.AddChild("Trail").Add<TrailRenderer>();
+    ball.trails = {trail};
+    ball.model2D = object.AddChild("Flat");
+    ball.model3D = object.AddChild("Round");
+    ball.particle = NewTemplate("Dab");
+    object.SetActive(true);
+    EXPECT_FALSE(trail->IsEnabled());
+    EXPECT_TRUE(ball.model2D->IsActive());
+
+    ball.ReadyToStart();
+    EXPECT_TRUE(trail->IsEnabled());
+    ball.SpawnPaint({1, 2, 3}, kForward);
+    const Ref<Object> dab = FindByName("Dab");
+    ASSERT_TRUE(dab);
+    EXPECT_EQ(dab->Position(), Vector3(1, 2, 3));
+    ball.EndDestroy();
+    EXPECT_FALSE(ball.model2D->IsActive());
+}
+
 }
 }
