@@ -55,28 +55,23 @@ void PlayerScript_Nurla::ModifyFire(float t) {
 }
 
 void PlayerScript_Nurla::ActivateFire() {
-    if (mode3D) {
-        if (model3D) {
-            if (auto renderer = model3D->FindInChildren<MeshRenderer>()) renderer->SetMaterial(fireMat);
-        }
-        if (paintBehind && !paintBehind->Children().empty()) {
-            if (auto renderer = paintBehind->Children().front()->Find<MeshRenderer>()) renderer->SetMaterial(fireMat);
-        }
-    }
+    PaintLook(fireMat);
     isOnFire = true;
 }
 
 void PlayerScript_Nurla::DeActivateFire() {
-    if (mode3D) {
-        if (model3D) {
-            if (auto renderer = model3D->FindInChildren<MeshRenderer>()) renderer->SetMaterial(normalMode);
-        }
-        if (paintBehind && !paintBehind->Children().empty()) {
-            if (auto renderer = paintBehind->Children().front()->Find<MeshRenderer>())
-                renderer->SetMaterial(normalMode);
-        }
-    }
+    PaintLook(normalMode);
     isOnFire = false;
+}
+
+void PlayerScript_Nurla::PaintLook(const MaterialPtr& material) const {
+    if (!mode3D) return;
+    if (model3D) {
+        if (auto renderer = model3D->FindInChildren<MeshRenderer>()) renderer->SetMaterial(material);
+    }
+    if (paintBehind && !paintBehind->Children().empty()) {
+        if (auto renderer = paintBehind->Children().front()->Find<MeshRenderer>()) renderer->SetMaterial(material);
+    }
 }
 
 void PlayerScript_Nurla::EndDestroy() {

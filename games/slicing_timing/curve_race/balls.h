@@ -61,6 +61,10 @@ public:
 protected:
     void OnCreated() override;
     void OnTriggerEnter(Collider& other) override;
+
+private:
+    /// Gives the 3D look's model and painted strip a material.
+    void PaintLook(const MaterialPtr& material) const;
 };
 
 /// A computer ball: it sets off after a short delay and waits in front of the obstacles it sees.
