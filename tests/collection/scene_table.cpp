@@ -144,6 +144,9 @@ const SceneRow kRows[] = {
     {.Scene = "chest-lock",
      .WonBy = "tapping as the arrow meets a zone until the last chest opens",
      .LostBy = "tapping with the arrow far from every zone"},
+    {.Scene = "curve-race",
+     .WonBy = "holding to roll while no trap is in the way, and letting go in front of the traps",
+     .LostBy = "stopping on a trap's line"},
 };
 
 }
