@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
+#include "games/slicing_timing/chainsaw/scene/chainsaw_scene.h"
 #include "games/slicing_timing/chest_lock/scene/chest_scene.h"
 #include "games/slicing_timing/grapple/scene/grapple_scenes.h"
 #include "games/slicing_timing/prototypes/scene/toy_scenes.h"
@@ -15,6 +16,9 @@ const SceneList kScenes{
     {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
     {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},
     {"saw-runner", kSawHowToPlay, BuildSawScene},
+    {"chainsaw-hold", kChainsawHoldHowToPlay, BuildChainsawHoldScene},
+    {"chainsaw-tap", kChainsawTapHowToPlay, BuildChainsawTapScene},
+    {"chainsaw-charge", kChainsawChargeHowToPlay, BuildChainsawChargeScene},
     {"chest-lock", kChestHowToPlay, BuildChestScene},
     {"grid-block", kGridHowToPlay, BuildGridScene},
     {"magnet", kMagnetHowToPlay, BuildMagnetScene},
