@@ -210,7 +210,10 @@ Shape ArchShape() {
 /// The last island: the finish line, and the prizes that rain down on it at the end.
 void AddFinish(Object& island) {
     Object& arch = Model(island, "FinishArch", Shared(ArchShape), {0, kLand, -1.6f});
-    arch.AddChild("Banner").SetLocalPosition({0, 3.5f, -0.12f}).Add<Text3D>("FINISH", 0.5f, kWhite).FacesCamera = true;
+    for (int square = 0; square < 8; ++square) {
+        Model(arch, "Check", Shared(Box, Vector3(0.5f, 0.3f, 0.05f), square % 2 == 0 ? kWhite : kInk),
+              {-1.75f + 0.5f * static_cast<float>(square), 3.5f, -0.12f});
+    }
     Object& line = island.AddChild("FinishLine").SetLocalPosition({0, 1.5f, -1.6f});
     line.SetTag("Finish");
     line.Add<BoxCollider>(Vector3(3.6f, 3, 0.4f)).SetTrigger();
