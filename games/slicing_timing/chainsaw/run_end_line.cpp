@@ -11,8 +11,13 @@ constexpr float kDelay = 0.6f;
 
 }
 
+Object& RunEndLine::Plate() const {
+    Object& label = Line->Owner();
+    return label.Parent() ? *label.Parent() : label;
+}
+
 void RunEndLine::OnFirstFrame() {
-    Line->Owner().SetActive(false);
+    Plate().SetActive(false);
     Chainsaw->Won.Add(this, [this] { Show(WonText); });
     Chainsaw->Died.Add(this, [this] { Show(LostText); });
 }
@@ -20,7 +25,7 @@ void RunEndLine::OnFirstFrame() {
 void RunEndLine::Show(const std::string& text) {
     Line->Text = text;
     CallAfter("Show", kDelay, [this] {
-        Object& line = Line->Owner();
+        Object& line = Plate();
         line.SetActive(true).SetLocalScale(Vector3(0));
         TweenScale(line, Vector3(1), kPopSeconds).Ease(Ease::OutBack).Unscaled();
     });

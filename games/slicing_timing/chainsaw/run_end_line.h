@@ -9,6 +9,7 @@ namespace recess::slicing_timing {
 class RunEndLine : public Component {
 public:
     Ref<PlayerChainSawController> Chainsaw;
+    /// On a plate of its own, which it shows and hides.
     Ref<Label> Line;
     std::string WonText = "Tap for the next level";
     std::string LostText = "Tap to try again";
@@ -16,6 +17,8 @@ public:
 private:
     void OnFirstFrame() override;
     void Show(const std::string& text);
+    /// What the line lies on, which shows and hides with it.
+    Object& Plate() const;
 };
 
 }

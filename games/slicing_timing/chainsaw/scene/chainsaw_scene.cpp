@@ -398,7 +398,7 @@ void AddScreens(PlayerChainSawController& saw, std::string name, const char* how
     Text(gameplay, fmt::format("LEVEL {}", level), AtTop(130), 80);
     auto& end = gameplay.Owner().Add<RunEndLine>();
     end.Chainsaw = saw;
-    end.Line = Hint(gameplay, "", AtBottom(320));
+    end.Line = Hint(gameplay, end.WonText, AtBottom(320));
 }
 
 void BuildChainsawScene(Mode mode, std::string name, const char* howToPlay) {
