@@ -10,6 +10,7 @@
 #include "framework/motion/tween_components.h"
 #include "framework/settings/vibration_manager.h"
 #include "games/slicing_timing/common/out_of_sight.h"
+#include "games/slicing_timing/common/sparks.h"
 
 namespace recess::slicing_timing {
 namespace {
@@ -217,14 +218,7 @@ void PlayerChainSawController::Arrive(int id) {
 
 void PlayerChainSawController::Sparks(bool on) {
     isCutting = on;
-    if (!sparkParticles) return;
-    sparkParticles->EmissionEnabled = on;
-    if (on) sparkParticles->Play();
-    if (sparkParticles->Owner().ChildCount() == 0) return;
-    if (const auto second = sparkParticles->Owner().Child(0).Find<ParticleSystem>()) {
-        second->EmissionEnabled = on;
-        if (on) second->Play();
-    }
+    SwitchSparks(sparkParticles, on);
 }
 
 void PlayerChainSawController::OnTriggerEnter(Collider& other) {

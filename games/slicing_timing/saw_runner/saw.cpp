@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/input/roles.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/slicing_timing/common/sparks.h"
 
 namespace recess::slicing_timing {
 namespace {
@@ -71,14 +72,7 @@ void PlayerSawController::OnFirstFrame() {
 }
 
 void PlayerSawController::Sparks(bool on) {
-    if (!sparkParticles) return;
-    sparkParticles->EmissionEnabled = on;
-    if (on) sparkParticles->Play();
-    if (sparkParticles->Owner().ChildCount() == 0) return;
-    if (const auto second = sparkParticles->Owner().Child(0).Find<ParticleSystem>()) {
-        second->EmissionEnabled = on;
-        if (on) second->Play();
-    }
+    SwitchSparks(sparkParticles, on);
 }
 
 void PlayerSawController::StartSlide(bool slide) {

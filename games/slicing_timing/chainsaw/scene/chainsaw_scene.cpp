@@ -15,6 +15,7 @@
 #include "games/slicing_timing/chainsaw/chainsaw.h"
 #include "games/slicing_timing/chainsaw/rising_post.h"
 #include "games/slicing_timing/chainsaw/run_end_line.h"
+#include "games/slicing_timing/common/scene/cuttable.h"
 #include "kit/effects/effects.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
@@ -40,10 +41,6 @@ constexpr int kMostLevel = 1000;
 
 int StoredLevel() {
     return std::clamp(Prefs::GetInt(LevelManager::Key_CurrentLevel, 1), 1, kMostLevel);
-}
-
-Layer BlockLayer() {
-    return Layer::Named("Block");
 }
 
 // The chainsaw.
@@ -120,15 +117,7 @@ void AddSlicer(PlayerChainSawController& saw) {
 // What is cut, and what kills.
 
 Object& Cuttable(std::string name, MeshPtr mesh, Color inside, Object& sparks) {
-    Object& obstacle = Model(NewTemplate(name), name, std::move(mesh));
-    obstacle.SetParent({});
-    obstacle.SetActive(false);
-    obstacle.SetTag("Enemy").SetLayer(BlockLayer());
-    FitBoxCollider(obstacle).SetTrigger();
-    auto& behaviour = obstacle.Add<ObstacleOnRoadBehavior>();
-    behaviour.cutParticles = sparks;
-    behaviour.cutMaterial = MakeMaterial({.Tint = inside, .Gloss = 0});
-    return obstacle;
+    return CuttableTemplate<ObstacleOnRoadBehavior>(std::move(name), std::move(mesh), inside, "Enemy", sparks);
 }
 
 std::vector<Ref<Object>> IslandObstacles(Object& sparks) {

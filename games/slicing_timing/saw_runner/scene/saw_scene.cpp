@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
+#include "games/slicing_timing/common/scene/cuttable.h"
 #include "games/slicing_timing/saw_runner/cut_counter.h"
 #include "games/slicing_timing/saw_runner/saw.h"
 #include "kit/effects/effects.h"
@@ -23,21 +24,9 @@ constexpr float kSpawnAhead = 40;
 constexpr float kKillBehind = 10;
 constexpr float kBladeRadius = 0.9f;
 
-Layer BlockLayer() {
-    return Layer::Named("Block");
-}
-
-/// An obstacle on the layer "Block", drawn by one mesh on its own object, with a trigger as large as that mesh.
 Object& AddObstacle(std::string name, MeshPtr mesh, Color inside, bool kills, Object& sparks) {
-    Object& obstacle = Model(NewTemplate(name), name, std::move(mesh));
-    obstacle.SetParent({});
-    obstacle.SetActive(false);
-    obstacle.SetTag(kills ? "GameOver" : "Enemy").SetLayer(BlockLayer());
-    FitBoxCollider(obstacle).SetTrigger();
-    auto& behaviour = obstacle.Add<ObstacleBehavior>();
-    behaviour.cutParticles = sparks;
-    behaviour.cutMaterial = MakeMaterial({.Tint = inside, .Gloss = 0});
-    return obstacle;
+    return CuttableTemplate<ObstacleBehavior>(std::move(name), std::move(mesh), inside, kills ? "GameOver" : "Enemy",
+                                              sparks);
 }
 
 std::vector<Ref<Object>> CuttableTemplates(Object& sparks) {
