@@ -359,10 +359,6 @@ void ObstacleOnRoadBehavior::DisabledCutParticles() {
     myParticles = {};
 }
 
-void ObstacleOnRoadBehavior::OnTriggerEnter(Collider& other) {
-    if (other.Owner().HasTag("KillZone")) Destroy(Owner());
-}
-
 void ObstaclesManager::ThrowObstaclesOnEndGame() {
     Object& area = *spawnerObstaclesFinish;
     if (area.ChildCount() > 0) area.Child(0).SetActive(true);

@@ -123,18 +123,11 @@ class MovingEnemyBehavior : public Component {
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// An obstacle that the chainsaw cuts: the sparks it throws, and the look of its cut faces.
-class ObstacleOnRoadBehavior : public Component {
+/// An obstacle that the chainsaw cuts, whose sparks fly from it for half a second.
+class ObstacleOnRoadBehavior : public CuttableObstacle {
 public:
-    Ref<Object> cutParticles;
-    MaterialPtr cutMaterial;
-    Ref<Object> myParticles;
-
-    void EnabledCutParticles();
-    void DisabledCutParticles();
-
-private:
-    void OnTriggerEnter(Collider& other) override;
+    void EnabledCutParticles() override;
+    void DisabledCutParticles() override;
 };
 
 /// At the end of a run, drops whatever waits beside the finish area all over it.

@@ -1,5 +1,6 @@
 #include "games/slicing_timing/common/obstacle_slicer.h"
 
+#include "engine/core/scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,6 +15,10 @@ bool IsObstacle(const Object& object) {
     return object.HasTag("Enemy") || object.HasTag("GameOver");
 }
 
+}
+
+void CuttableObstacle::OnTriggerEnter(Collider& other) {
+    if (other.Owner().HasTag("KillZone")) Destroy(Owner());
 }
 
 void ObstacleSlicer::TryCut(bool) {

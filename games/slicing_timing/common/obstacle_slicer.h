@@ -6,6 +6,21 @@
 
 namespace recess::slicing_timing {
 
+/// An obstacle that a saw cuts: the effect while it is cut, and the look of its cut faces. It goes when it reaches a
+/// trigger tagged "KillZone".
+class CuttableObstacle : public Component {
+public:
+    Ref<Object> cutParticles;
+    MaterialPtr cutMaterial;
+    Ref<Object> myParticles;
+
+    virtual void EnabledCutParticles() = 0;
+    virtual void DisabledCutParticles() = 0;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
 /// Cuts whatever cuttable lies in its box, along its plane, into two halves that are thrown apart, and hides what it
 /// cut. The saw's and the chainsaw's slicers differ in where the halves are thrown from and in what the cut obstacle
 /// keeps.

@@ -52,10 +52,6 @@ void ObstacleBehavior::DisabledCutParticles() {
     myParticles = {};
 }
 
-void ObstacleBehavior::OnTriggerEnter(Collider& other) {
-    if (other.Owner().HasTag("KillZone")) Destroy(Owner());
-}
-
 void PlayerSawController::OnCreated() {
     Instance = this;
 }

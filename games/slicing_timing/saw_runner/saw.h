@@ -23,18 +23,11 @@ private:
     Vector3 BlastCentre(const Object& obstacle, bool upper) const override;
 };
 
-/// A cuttable or killing obstacle: the effect while it is cut, and the look of its cut faces.
-class ObstacleBehavior : public Component {
+/// A cuttable or killing obstacle, whose effect starts at the saw and stays a second after the cut.
+class ObstacleBehavior : public CuttableObstacle {
 public:
-    Ref<Object> cutParticles;
-    MaterialPtr cutMaterial;
-    Ref<Object> myParticles;
-
-    void EnabledCutParticles();
-    void DisabledCutParticles();
-
-private:
-    void OnTriggerEnter(Collider& other) override;
+    void EnabledCutParticles() override;
+    void DisabledCutParticles() override;
 };
 
 /// A spinning saw that runs forward by itself and glides sideways toward the finger; it cuts what is tagged
