@@ -38,6 +38,8 @@ constexpr float kIslandRadius = 4.2f;
 constexpr float kBarHeight = 1.2f;
 constexpr float kFinishGap = 12;
 constexpr int kMostLevel = 1000;
+/// The chainsaw is drawn larger than the box that it cuts with, to read well from behind.
+constexpr float kChainsawSize = 1.25f;
 
 int StoredLevel() {
     return std::clamp(Prefs::GetInt(LevelManager::Key_CurrentLevel, 1), 1, kMostLevel);
@@ -83,7 +85,7 @@ PlayerChainSawController& AddChainsaw(Mode mode) {
     controller.isHoldingControl = mode == Mode::Charge;
     controller.moveSpeed = 4.5f;
 
-    Object& holder = saw.AddChild("Holder");
+    Object& holder = saw.AddChild("Holder").SetLocalScale(kChainsawSize);
     Model(holder, "Motor", Shared(MotorShape));
     controller.chainsawModel = Model(holder, "Chain", Shared(ChainShape), {0, kBarHeight, 1.12f});
     controller.sparkParticles = Sparks(holder.AddChild("Sparks").SetLocalPosition({0, kBarHeight, 1.2f}));
@@ -340,7 +342,7 @@ Course RoadCourse(int level, MovingEnemySpawner& spawner, Object& sparks) {
 // The stage around it all.
 
 Object& AddCameraRig(PlayerChainSawController& saw) {
-    Camera& camera = Stage(Mood::Day, {0, 6.2f, -8}, {0, 0.6f, 8}, 55);
+    Camera& camera = Stage(Mood::Day, {-2.4f, 5.8f, -7.5f}, {1.2f, 0.6f, 8}, 55);
     Environment::Current().FogEnd = camera.FarPlane = 80;
     auto& follow = NewObject("CameraRig").Add<FollowGameObject>();
     follow.Target = saw.Owner();
