@@ -9,13 +9,14 @@ namespace {
 /// Looking is cheap, but there may be many pieces.
 constexpr int kFramesBetweenLooks = 10;
 
-}
-
-bool GoneOutOfSight::InSight(Vector3 point, float margin) {
+/// Whether the main camera could see a point this close to the middle of the picture.
+bool InSight(Vector3 point, float margin) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return true;
     const Vector3 seen = camera->WorldToViewport(point);
     return seen.z > 0 && seen.x > -margin && seen.x < 1 + margin && seen.y > -margin && seen.y < 1 + margin;
+}
+
 }
 
 void GoneOutOfSight::OnFrame() {

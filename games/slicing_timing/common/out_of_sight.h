@@ -12,9 +12,6 @@ public:
     /// How far outside the picture its middle may go, as a share of the picture.
     float Margin = 0.15f;
 
-    /// Whether the main camera could see a point this close to the middle of the picture.
-    static bool InSight(Vector3 point, float margin);
-
 private:
     void OnFrame() override;
 

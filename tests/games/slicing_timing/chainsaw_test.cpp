@@ -106,7 +106,11 @@ TEST_F(Chainsaw, AChargeHopsOneIslandOrAfterASecondTwoInSlowMotion) {
         EXPECT_FLOAT_EQ(Time::Scale(), 1);
         EXPECT_EQ(Saw().currentIslandID, c.Island);
         Play(1.3f);
-        EXPECT_FALSE(Stump(1).IsActiveSelf()) << "the island hopped over sinks too, " << c.Held;
+        // What is landed on or hopped over sinks; a short charge leaves the island it leaves standing.
+        for (int island = 0; island <= c.Island + 1; ++island) {
+            const bool sunk = island >= 1 && island <= c.Island;
+            EXPECT_NE(Stump(island).IsActiveSelf(), sunk) << "island " << island << ", " << c.Held;
+        }
         EXPECT_FALSE(Saw().isMoving);
     }
 }
