@@ -6,19 +6,23 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui_tweens.h"
 #include "framework/input/roles.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/slicing_timing/common/sparks.h"
 
 namespace recess::slicing_timing {
 namespace {
 
 constexpr float kFingerDepth = 9.5f;
 constexpr float kBlast = 20;
-constexpr float kBlastRadius = 10;
 constexpr float kShakeEvery = 0.1f;
 constexpr float kBuzzEvery = 0.07f;
 constexpr float kSlowMotion = 0.5f;
 constexpr float kSlowMotionSeconds = 1;
+constexpr float kBannerOffside = 1500;
+constexpr float kBannerSeconds = 0.5f;
+constexpr float kBannerHold = 1.5f;
 
 bool IsObstacle(const Object& object) {
     return object.HasTag("Enemy") || object.HasTag("GameOver");
@@ -26,28 +30,12 @@ bool IsObstacle(const Object& object) {
 
 }
 
-void MeshSlicer::TryCut(bool) {
-    const Object& zone = SliceZone->Owner();
-    for (const Ref<Collider>& found :
-         Physics::OverlapBox(zone.Position(), zone.Scale(), zone.Rotation(), Layer::Named("Block"))) {
-        Object& obstacle = found->Owner();
-        if (!IsObstacle(obstacle)) continue;
-        ++cutTotal;
-        const auto cut = Slicer->Slice(obstacle);
-        if (!cut) continue;
-        const Vector3 saw = PlayerSawController::Instance->Owner().Position();
-        for (const bool upper : {false, true}) {
-            Object& piece =
-                upper ? cut->CreateUpperHull(crossSectionMaterial) : cut->CreateLowerHull(crossSectionMaterial);
-            piece.SetPosition(obstacle.Position()).SetRotation(obstacle.Rotation());
-            AddFittedBox(piece);
-            auto& body = piece.Add<Body>();
-            piece.SetParent(obstacle);
-            const Vector3 centre = saw - kUp - kForward + (upper ? kRight : kLeft);
-            body.AddExplosionForce(kBlast, centre, kBlastRadius, 1, ForceMode::Impulse);
-        }
-        if (const auto look = obstacle.Find<MeshRenderer>()) look->SetEnabled(false);
-    }
+float MeshSlicer::Blast() const {
+    return kBlast;
+}
+
+Vector3 MeshSlicer::BlastCentre(const Object&, bool upper) const {
+    return PlayerSawController::Instance->Owner().Position() - kUp - kForward + (upper ? kRight : kLeft);
 }
 
 void ObstacleBehavior::EnabledCutParticles() {
@@ -64,10 +52,6 @@ void ObstacleBehavior::DisabledCutParticles() {
     myParticles = {};
 }
 
-void ObstacleBehavior::OnTriggerEnter(Collider& other) {
-    if (other.Owner().HasTag("KillZone")) Destroy(Owner());
-}
-
 void PlayerSawController::OnCreated() {
     Instance = this;
 }
@@ -80,17 +64,11 @@ void PlayerSawController::OnFirstFrame() {
     currentRotation = rotationSpeed;
     Sparks(false);
     if (furyParticles) furyParticles->EmissionEnabled = false;
+    if (Owner().ChildCount() > 0) animBody = Owner().Child(0).Find<Animator>();
 }
 
 void PlayerSawController::Sparks(bool on) {
-    if (!sparkParticles) return;
-    sparkParticles->EmissionEnabled = on;
-    if (on) sparkParticles->Play();
-    if (sparkParticles->Owner().ChildCount() == 0) return;
-    if (const auto second = sparkParticles->Owner().Child(0).Find<ParticleSystem>()) {
-        second->EmissionEnabled = on;
-        if (on) second->Play();
-    }
+    SwitchSparks(sparkParticles, on);
 }
 
 void PlayerSawController::StartSlide(bool slide) {
@@ -105,7 +83,22 @@ void PlayerSawController::SetPerfectEffect() {
     timerFury = cooldownFury;
     if (furyParticles) furyParticles->EmissionEnabled = true;
     TweenScale(sawModel, Vector3(1.5f), 0.5f).Ease(Ease::OutBounce);
+    FuryAnimation(true);
+}
+
+void PlayerSawController::FuryAnimation(bool begin) {
     VibrationManager::VibrateWarning();
+    if (!begin || !canvasFury || !furyText) return;
+    furyText->Owner().SetLocalPosition({kBannerOffside, 0, 0});
+    canvasFury->Alpha = 0;
+    TweenAlpha(*canvasFury, 1, kBannerSeconds).Unscaled().OnComplete(this, [this] {
+        TweenLocalPosition(furyText, Axis::X, 0, kBannerSeconds).Ease(Ease::OutBounce).Unscaled();
+        TweenLocalPosition(furyText, Axis::X, -kBannerOffside, kBannerSeconds)
+            .Ease(Ease::OutSine)
+            .Delay(kBannerSeconds + kBannerHold)
+            .Unscaled()
+            .OnComplete(this, [this] { TweenAlpha(*canvasFury, 0, kBannerSeconds).Unscaled(); });
+    });
 }
 
 Vector3 PlayerSawController::FingerInWorld() const {
@@ -133,13 +126,16 @@ void PlayerSawController::Steer() {
     if (Input::PointerHeld()) {
         mouseCurrentWorld = FingerInWorld();
         targetPosition.x = mouseCurrentWorld.x;
+        float lean = 0;
         if (isCutting) {
             targetPosition = Owner().Position();
         } else {
             const float x = Clamp(targetPosition.x, -(maxPosX - 1), maxPosX - 1);
             const Vector3 at = Owner().Position();
             targetPosition = Lerp(at, Vector3(x, 0, at.z), 2 * slideSpeed * Time::Delta());
+            lean = targetPosition.x - at.x;
         }
+        if (animBody) animBody->SetFloat("BlendOrientation", lean);
     }
     if (Input::PointerReleased()) targetPosition = Owner().Position();
     Owner().SetPosition(targetPosition + Owner().Forward() * currentSpeed * Time::Delta());

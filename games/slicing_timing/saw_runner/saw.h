@@ -1,43 +1,33 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/render/material.h"
-#include "engine/slicing/plane_slicer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 #include "framework/input/touch_zone.h"
+#include "games/slicing_timing/common/obstacle_slicer.h"
 
 namespace recess::slicing_timing {
 
-/// Cuts whatever cuttable lies in its box when the saw enters it, and throws the halves apart.
-class MeshSlicer : public Component {
+/// Cuts whatever cuttable lies in its box when the saw enters it, and throws the halves up, forward and apart. What
+/// it cut keeps its collider, which tells the saw when it is through.
+class MeshSlicer : public ObstacleSlicer {
 public:
     static inline Ref<MeshSlicer> Instance;
 
-    Ref<PlaneSlicer> Slicer;
-    /// Its world scale is the half-size of the box searched.
-    Ref<BoxCollider> SliceZone;
-    MaterialPtr crossSectionMaterial;
-    int cutTotal = 0;
-    bool StartGameOnFirstSlice = false;
-
-    void TryCut(bool isFury);
-
 private:
     void OnCreated() override { Instance = this; }
+    float Blast() const override;
+    Vector3 BlastCentre(const Object& obstacle, bool upper) const override;
 };
 
-/// A cuttable or killing obstacle: the effect while it is cut, and the look of its cut faces.
-class ObstacleBehavior : public Component {
+/// A cuttable or killing obstacle, whose effect starts at the saw and stays a second after the cut.
+class ObstacleBehavior : public CuttableObstacle {
 public:
-    Ref<Object> cutParticles;
-    MaterialPtr cutMaterial;
-    Ref<Object> myParticles;
-
-    void EnabledCutParticles();
-    void DisabledCutParticles();
-
-private:
-    void OnTriggerEnter(Collider& other) override;
+    void EnabledCutParticles() override;
+    void DisabledCutParticles() override;
 };
 
 /// A spinning saw that runs forward by itself and glides sideways toward the finger; it cuts what is tagged
@@ -62,6 +52,11 @@ public:
     Ref<ParticleSystem> sparkParticles;
     Ref<Object> dieParticles;
     Ref<ParticleSystem> furyParticles;
+    /// On the first child, taken at the start; its float "BlendOrientation" leans the saw into a slide.
+    Ref<Animator> animBody;
+    /// The banner that fury slides across the screen, and its text.
+    Ref<CanvasGroup> canvasFury;
+    Ref<Label> furyText;
     int currentCombo = 0;
     int perfectNeededForFury = 10;
     bool isFury = false;
@@ -76,6 +71,8 @@ public:
     void SetDirection(Vector2) {}
     void SetOnMovement(bool moving) { onMovement = moving; }
     void SetPerfectEffect();
+    /// A warning buzz, and when fury begins its banner: in, across and out.
+    void FuryAnimation(bool begin);
     void ResetPerfectCombo() { currentCombo = 0; }
 
 private:

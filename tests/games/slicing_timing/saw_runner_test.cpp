@@ -6,6 +6,9 @@
 namespace recess::slicing_timing {
 namespace {
 
+using testing::Contains;
+using testing::Not;
+
 class SawRunner : public PlayTest {
 protected:
     PlayerSawController& Saw() { return *PlayerSawController::Instance; }
@@ -69,6 +72,40 @@ TEST_F(SawRunner, AHeldFingerSteersTheSawWithinTheTrack) {
     const float x = Saw().Owner().Position().x;
     Play(1);
     EXPECT_FLOAT_EQ(Saw().Owner().Position().x, x) << "it runs straight on";
+}
+
+TEST_F(SawRunner, TheSawLeansIntoASlideAndStandsUpWhileItCuts) {
+    Launch("saw-runner");
+    Spawner().CancelCalls("SpawnObstacle");
+    ASSERT_TRUE(Saw().animBody);
+    m_Hand.Down({1000, 900});
+    Play(0.1f);
+    EXPECT_GT(Saw().animBody->Float("BlendOrientation"), 0.1f) << "toward the finger on the right";
+    m_Hand.MoveTo({80, 900});
+    Play(0.1f);
+    EXPECT_LT(Saw().animBody->Float("BlendOrientation"), -0.1f);
+    PutAhead(*Spawner().templateAllObstacles.front());
+    ASSERT_TRUE(PlayUntil([&] { return Saw().isCutting; }, 2));
+    Frames(1);
+    EXPECT_EQ(Saw().animBody->Float("BlendOrientation"), 0);
+}
+
+// Nothing in play counts perfect cuts, so this is only reached from here.
+TEST_F(SawRunner, FurySlidesItsBannerAcrossAndAway) {
+    Launch("saw-runner");
+    Spawner().CancelCalls("SpawnObstacle");
+    EXPECT_THAT(VisibleTexts(), Not(Contains("FURY!")));
+    for (int cut = 0; cut <= Saw().perfectNeededForFury; ++cut) Saw().SetPerfectEffect();
+    ASSERT_TRUE(Saw().isFury);
+    const Object& text = Saw().furyText->Owner();
+    EXPECT_FLOAT_EQ(text.LocalPosition().x, 1500);
+    Play(1.1f);
+    EXPECT_FLOAT_EQ(Saw().canvasFury->Alpha, 1);
+    EXPECT_NEAR(text.LocalPosition().x, 0, 1);
+    EXPECT_THAT(VisibleTexts(), Contains("FURY!"));
+    Play(2.5f);
+    EXPECT_FLOAT_EQ(text.LocalPosition().x, -1500);
+    EXPECT_FLOAT_EQ(Saw().canvasFury->Alpha, 0);
 }
 
 }

@@ -1,8 +1,10 @@
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
+#include "games/slicing_timing/common/scene/cuttable.h"
 #include "games/slicing_timing/saw_runner/cut_counter.h"
 #include "games/slicing_timing/saw_runner/saw.h"
 #include "kit/effects/effects.h"
@@ -22,21 +24,9 @@ constexpr float kSpawnAhead = 40;
 constexpr float kKillBehind = 10;
 constexpr float kBladeRadius = 0.9f;
 
-Layer BlockLayer() {
-    return Layer::Named("Block");
-}
-
-/// An obstacle on the layer "Block", drawn by one mesh on its own object, with a trigger as large as that mesh.
 Object& AddObstacle(std::string name, MeshPtr mesh, Color inside, bool kills, Object& sparks) {
-    Object& obstacle = Model(NewTemplate(name), name, std::move(mesh));
-    obstacle.SetParent({});
-    obstacle.SetActive(false);
-    obstacle.SetTag(kills ? "GameOver" : "Enemy").SetLayer(BlockLayer());
-    FitBoxCollider(obstacle).SetTrigger();
-    auto& behaviour = obstacle.Add<ObstacleBehavior>();
-    behaviour.cutParticles = sparks;
-    behaviour.cutMaterial = MakeMaterial({.Tint = inside, .Gloss = 0});
-    return obstacle;
+    return CuttableTemplate<ObstacleBehavior>(std::move(name), std::move(mesh), inside, kills ? "GameOver" : "Enemy",
+                                              sparks);
 }
 
 std::vector<Ref<Object>> CuttableTemplates(Object& sparks) {
@@ -96,6 +86,16 @@ Shape GuardShape() {
             Capsule(0.14f, 1.2f, kInk, 8).Turned(90, 0, 0).At(0.45f, kBladeRadius + 0.6f, -0.9f)};
 }
 
+/// Rolls toward the side that the saw glides to, by up to a lean of one unit a frame.
+AnimationGraph LeanMoves() {
+    constexpr float kMostLean = 1, kMostRoll = 18;
+    AnimationGraph graph;
+    graph.Clips.push_back(Clip::Loop("Lean", 1)
+                              .Turn("", {{0, {0, 0, kMostRoll}}, {1, {0, 0, -kMostRoll}}})
+                              .PoseBy("BlendOrientation", -kMostLean, kMostLean));
+    return graph;
+}
+
 PlayerSawController& AddSaw() {
     Object& saw = NewObject("Saw");
     auto& body = saw.Add<Body>();
@@ -105,8 +105,11 @@ PlayerSawController& AddSaw() {
     auto& controller = saw.Add<PlayerSawController>();
     controller.speedSaw = 7;
     controller.maxPosX = kHalfWidth;
-    controller.sawModel = Model(saw, "Blade", Shared(BladeShape), {0, kBladeRadius, 0});
-    Model(saw, "Guard", Shared(GuardShape));
+    // The first child leans into a slide; the blade spins inside it.
+    Object& look = saw.AddChild("Look");
+    look.Add<Animator>(LeanMoves());
+    controller.sawModel = Model(look, "Blade", Shared(BladeShape), {0, kBladeRadius, 0});
+    Model(look, "Guard", Shared(GuardShape));
     controller.sparkParticles = Sparks(saw.AddChild("Sparks").SetLocalPosition({0, 0.2f, kBladeRadius}));
     Sparks(controller.sparkParticles->Owner().AddChild("MoreSparks"), kOrange);
     Object& blast = NewTemplate("Blast");
@@ -149,11 +152,17 @@ void AddCameraRig(PlayerSawController& saw) {
     controller.pivot = NewObject("Pivot");
 }
 
-void AddScreens() {
+void AddScreens(PlayerSawController& saw) {
     auto& ui = Interface();
     TouchSurface(ui).Add<ControlManager_Zerpo>();
     Text(ui, "0", AtTop(120), 96).Owner().Add<CutCounter>();
     InputButton(ui, "Jump", Glyph::Retry, AtBottom(200, 380)).Owner().SetName("retry");
+    // Fury's banner waits unseen until fury slides it across.
+    Object& banner = Group(SafeArea(ui), "FuryBanner", AtCenter(360), {1080, 200});
+    saw.canvasFury = banner.Add<CanvasGroup>();
+    saw.canvasFury->Alpha = 0;
+    saw.canvasFury->BlocksTouches = saw.canvasFury->Interactable = false;
+    saw.furyText = Text(banner, "FURY!", AtCenter(), 150, kOrange);
 }
 
 }
@@ -170,7 +179,7 @@ void BuildSawScene() {
     spawner.templateAllIndesctructibles = KillerTemplates(sparks);
     AddTravellers(saw, spawner);
     AddCameraRig(saw);
-    AddScreens();
+    AddScreens(saw);
 }
 
 }
