@@ -76,6 +76,16 @@ void Mover::Wake() {
     m_StillSeconds = 0;
 }
 
+void Mover::Rouse() {
+    m_FirstStep = false;
+    Wake();
+}
+
+void Mover::KeepStartingSleep() {
+    // The flag is read here, since the game sets it after the body has become live.
+    if (std::exchange(m_FirstStep, false) && m_Body->StartAsleep) m_StillSeconds = kSecondsToSleep;
+}
+
 Mover& Mover::Island() {
     Mover* root = this;
     while (root->m_Island != root) root = root->m_Island = root->m_Island->m_Island;
