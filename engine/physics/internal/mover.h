@@ -38,6 +38,8 @@ public:
     void Rouse();
     /// Puts a body that starts asleep to sleep, whatever woke it while it was being placed and found its touches.
     void KeepStartingSleep();
+    /// Whether it has slept since it started asleep: only a force, a velocity or a moving body wakes it.
+    bool IsHeldAsleep() const { return m_HeldAsleep; }
     void JoinIsland(Mover& other);
     /// Called for every body, and then `FollowIsland` for every body.
     void StirIsland();
@@ -104,6 +106,7 @@ private:
     bool m_Shifted = false;
     bool m_IslandStirs = false;
     bool m_FirstStep = true;
+    bool m_HeldAsleep = false;
     float m_StillSeconds = 0;
     Mover* m_Island = this;
     std::vector<Part> m_Parts;

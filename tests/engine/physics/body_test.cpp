@@ -266,6 +266,11 @@ TEST_F(Bodies, ThatStartAsleepStayAsPutUntilTouchedOrPushed) {
     standing.StartAsleep = true;
     Steps(20);
     cases.back().second->AddForce({2, 0, 0}, ForceMode::Impulse);
+    for (int step = 0; step < 20; ++step) {
+        // Walked along the floor by its pose, as a game steps a figure.
+        standing.Owner().SetPosition(PlaceOf(standing) + Vector3(0, 0, 0.05f));
+        Steps();
+    }
     Play(2);
     for (const auto& [then, box] : cases) {
         const bool moved = PlaceOf(*box).y < 1;
@@ -273,6 +278,8 @@ TEST_F(Bodies, ThatStartAsleepStayAsPutUntilTouchedOrPushed) {
     }
     EXPECT_TRUE(cases.front().second->IsSleeping());
     EXPECT_EQ(PlaceOf(*cases.front().second), Vector3(4, 3, 0));
+    EXPECT_TRUE(standing.IsSleeping());
+    EXPECT_THAT(PlaceOf(standing), IsNear({x, 0.5f, 1}));
     EXPECT_EQ(standing.Owner().Up(), kUp) << "exactly upright";
     EXPECT_THAT(WitnessOf(standing).Contacts, ElementsAre("+Floor"));
     EXPECT_GT(WitnessOf(standing).Stays, 100) << "a sleeper still tells of what it stands on";
