@@ -27,13 +27,11 @@ constexpr float kGhostRise = 25;
 constexpr float kGhostRiseSeconds = 10;
 constexpr float kFlashSeconds = 0.3f;
 constexpr Color kFlash{1, 1, 1, 1};
-// An endless game cannot keep every stone and every helmet: they shrink away a while after they land.
-constexpr float kLitterSeconds = 3;
 constexpr float kLitterShrinkSeconds = 0.4f;
 
 void ClearAway(Object& litter) {
-    TweenScale(litter, Vector3(0), kLitterShrinkSeconds).Delay(kLitterSeconds);
-    Destroy(litter, kLitterSeconds + kLitterShrinkSeconds);
+    TweenScale(litter, Vector3(0), kLitterShrinkSeconds).Delay(kLitterSeconds - kLitterShrinkSeconds);
+    Destroy(litter, kLitterSeconds);
 }
 
 }

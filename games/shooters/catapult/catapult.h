@@ -13,6 +13,9 @@ namespace recess::catapult {
 
 enum class Yulma_ControlScheme { SLINGSHOT = 0, HOLD_FOR_FORCE = 1 };
 
+/// An endless game cannot keep every stone and every helmet: each is gone this long after it lands or flies off.
+inline constexpr float kLitterSeconds = 3.4f;
+
 class Yulma_Projectile;
 
 /// The catapult: aimed and fired through the touch zone, by a slingshot drag or by holding to charge.

@@ -17,7 +17,8 @@ public:
     Ref<Object> CurrentWave;
     /// Guards step toward smaller z; none goes past this.
     float WallZ = 3;
-    float NextWaveDelay = 1.5f;
+    /// Long enough for what flew off the last guards to be cleared away, so that nobody forms up on it.
+    float NextWaveDelay = kLitterSeconds + 0.2f;
     /// Copied to where a guard appears; optional.
     Ref<ParticleSystem> FormUpPuff;
 

@@ -41,20 +41,37 @@ constexpr float kArmPivotHeight = 1;
 constexpr float kGuardSpacing = 1.25f;
 constexpr Color kTunic = kRed;
 
-/// Tells how many guards are down, which wave marches, and hides the title at the first throw.
+/// Tells how many guards are down and which wave marches, calls out a new wave and a group sent back from the wall,
+/// and hides the title at the first throw.
 class SiegeBoard final : public Component {
 public:
     Ref<Siege> Rules;
     Ref<Label> Knocked;
     Ref<Label> Wave;
     Ref<Object> Title;
+    Ref<Label> Banner;
 
 private:
+    static constexpr float kBannerSeconds = 1.4f;
+
     void OnFrame() override {
         Knocked->Text = "KNOCKED " + std::to_string(Rules->Knocked());
         Wave->Text = "WAVE " + std::to_string(Rules->Wave());
         if (Title->IsActiveSelf() && !FindAllInScene<Yulma_Projectile>().empty()) Title->SetActive(false);
+        if (std::exchange(m_Wave, Rules->Wave()) != Rules->Wave()) Call("WAVE " + std::to_string(Rules->Wave()) + "!");
+        if (std::exchange(m_Breaches, Rules->Breaches()) != Rules->Breaches()) Call("BACK TO THE CASTLE!");
     }
+
+    void Call(std::string text) {
+        Banner->Text = std::move(text);
+        Banner->Owner().SetActive(false);
+        Banner->Owner().SetActive(true);
+        CancelCalls("Hide");
+        CallAfter("Hide", kBannerSeconds, [this] { Banner->Owner().SetActive(false); });
+    }
+
+    int m_Wave = 1;
+    int m_Breaches = 0;
 };
 
 /// Keeps a stone in the bucket while the arm rests, and none while it throws and swings back.
@@ -291,6 +308,9 @@ void BuildInterface(Siege& siege, bool hold) {
     board.Rules = siege;
     board.Knocked = Text(hud, "KNOCKED 0", AtTop(130), 72);
     board.Wave = Text(hud, "WAVE 1", AtTop(225), 46, kYellow);
+    board.Banner = Text(hud, "", AtCenter(250), 84, kYellow);
+    board.Banner->Owner().SetActive(false);
+    PopIn(board.Banner->Owner());
     board.Title = Group(hud, "Title");
     Logo(*board.Title, "CATAPULT", AtTop(420));
     Hint(*board.Title, hold ? kHoldHowToPlay : kCatapultHowToPlay, AtBottom(220));
