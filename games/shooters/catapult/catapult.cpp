@@ -89,7 +89,9 @@ void Yulma_Player::OnFrame() {
         autoFireLastProjectileTime = Time::Now();
         Fire(1);
     }
-    if (CurrentControlScheme == Yulma_ControlScheme::HOLD_FOR_FORCE) {
+    // Only while held, so that the next press does not begin by previewing the full strength that an idle charge
+    // would have reached.
+    if (CurrentControlScheme == Yulma_ControlScheme::HOLD_FOR_FORCE && holding) {
         const float t =
             Clamp01(Ratio(Time::Now() - startHoldTime - TimeForMinThrow, TimeForMaxThrow - TimeForMinThrow));
         currentDragRatio = Lerp(MinThrowRatio, 1.f, t);

@@ -1,5 +1,7 @@
 #include "games/shooters/catapult/siege.h"
 
+#include <cmath>
+
 #include "engine/core/scene.h"
 #include "kit/sounds/sound_setup.h"
 
@@ -7,6 +9,9 @@ namespace recess::catapult {
 namespace {
 
 constexpr float kPopSeconds = 0.35f;
+/// Two guards this far apart along both x and z cannot touch.
+constexpr float kRoom = 1;
+constexpr float kFarthestBack = 4;
 
 int Fallen(const std::vector<Ref<Yulma_Enemy>>& enemies) {
     return static_cast<int>(std::ranges::count_if(enemies, [](const auto& enemy) { return enemy && !enemy->IsAlive; }));
@@ -55,10 +60,25 @@ bool Siege::HasReachedTheWall(const Yulma_EnemyGroup& group) const {
 void Siege::SendBack(const Yulma_EnemyGroup& group) {
     ++m_Breaches;
     kit::PlaySound(kit::Sound::Refuse);
+    std::vector<std::pair<Ref<Yulma_Enemy>, Vector3>> runners, others;
     for (const auto& [enemy, home] : m_Homes) {
-        if (!enemy || !enemy->IsAlive || std::ranges::find(group.EnemiesInGroup, enemy) == group.EnemiesInGroup.end())
-            continue;
-        enemy->Owner().SetPosition(home);
+        if (!enemy || !enemy->IsAlive) continue;
+        const bool member = std::ranges::find(group.EnemiesInGroup, enemy) != group.EnemiesInGroup.end();
+        (member ? runners : others).emplace_back(enemy, member ? home : enemy->Owner().Position());
+    }
+    // Home, or as little farther back as leaves room, since another group may be passing there by now.
+    const auto crowded = [&](float back) {
+        return std::ranges::any_of(runners, [&](const auto& runner) {
+            return std::ranges::any_of(others, [&](const auto& other) {
+                const Vector3 gap = runner.second + Vector3(0, 0, back) - other.second;
+                return std::abs(gap.x) < kRoom && std::abs(gap.z) < kRoom;
+            });
+        });
+    };
+    float back = 0;
+    while (back < kFarthestBack && crowded(back)) back += kRoom;
+    for (const auto& [enemy, home] : runners) {
+        enemy->Owner().SetPosition(home + Vector3(0, 0, back));
         FormUp(*enemy);
     }
 }

@@ -186,6 +186,19 @@ TEST_F(Catapult, AGroupThatReachesTheWallFormsUpAgainAtTheCastle) {
     EXPECT_EQ(guard->Owner().Up(), kUp);
 }
 
+TEST_F(Catapult, AGroupSentBackFormsUpBehindAnotherThatStandsAtItsHome) {
+    const auto groups = Enemies().EnemyGroupsInGame;
+    const auto runners = groups[0]->EnemiesInGroup, blockers = groups[1]->EnemiesInGroup;
+    std::vector<Vector3> homes;
+    for (const auto& runner : runners) homes.push_back(runner->Owner().Position());
+    for (std::size_t i = 0; i < blockers.size(); ++i) blockers[i]->Owner().SetPosition(homes[i]);
+    for (const auto& runner : runners) runner->Owner().SetPosition(runner->Owner().Position() + Vector3(0, 0, -9));
+    Play(1);
+    EXPECT_EQ(Rules().Breaches(), 1);
+    EXPECT_EQ(Standing().size(), Enemies().EnemiesInPlay.size()) << "nobody was sent into anybody";
+    for (std::size_t i = 0; i < runners.size(); ++i) EXPECT_GT(runners[i]->Owner().Position().z, homes[i].z + 0.9f);
+}
+
 TEST_F(Catapult, AFreshWaveMarchesOutOnceEveryGuardIsDownAndTheCountGoesOn) {
     const auto first = Standing();
     for (const auto& guard : first) guard->Die();

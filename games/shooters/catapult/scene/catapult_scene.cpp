@@ -253,9 +253,10 @@ Yulma_Player& AddCatapult(Yulma_Projectile& stone, bool hold) {
     line.Colors = {kWhite.WithAlpha(0.9f), kWhite.WithAlpha(0.15f)};
     auto& path = preview.Add<TrajectorySimulation>();
     path.sightLine = line;
-    path.segmentCount = 45;
+    path.segmentCount = 70;
     path.segmentScale = 0.6f;
-    path.TrajectoryRaycast = LayerMask(Layer::Named("Default"));
+    // Where the stone would come down if nothing stood in its way.
+    path.TrajectoryRaycast = LayerMask(Layer::Named("Ground"));
     player.TrajectoryPreview = path;
     auto& landing = preview.Add<LandingMark>();
     landing.Line = line;
@@ -265,7 +266,7 @@ Yulma_Player& AddCatapult(Yulma_Projectile& stone, bool hold) {
 }
 
 void AddField() {
-    Object& ground = NewObject("Ground").SetTag("Ground").SetPosition({0, -0.5f, 14});
+    Object& ground = NewObject("Ground").SetTag("Ground").SetLayer(Layer::Named("Ground")).SetPosition({0, -0.5f, 14});
     ground.Add<BoxCollider>(Vector3(80, 1, 90));
     Landscape({}, Land::Meadow, 30, {0, 0, 14});
     Backdrop({}, "Field", Shared(Sheet, 2 * kFieldHalfWidth, kCastleZ - kWallZ, kGrass.Darker(0.06f)),
