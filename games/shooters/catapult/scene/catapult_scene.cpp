@@ -279,7 +279,7 @@ void AddField() {
                 Cylinder(0.12f, 0.8f, kWood, 6).At(0, 0.4f, 0).Row(13, {0.34f, 0, 0}).At(3.9f, 0, 0),
                 Cone(0.12f, 0.2f, kWood.Darker(0.15f), 6).At(0, 0.9f, 0).Row(13, {0.34f, 0, 0}).At(-3.9f, 0, 0),
                 Cone(0.12f, 0.2f, kWood.Darker(0.15f), 6).At(0, 0.9f, 0).Row(13, {0.34f, 0, 0}).At(3.9f, 0, 0),
-                Box({2.4f, 0.12f, 0.12f}, kBrown).At(0, 0.5f, 0).Paired().At(0, 0, 0)});
+                Box({2.4f, 0.12f, 0.12f}, kBrown).At(0, 0.5f, 0)});
     for (const float x : {-8.f, 8.f}) Model({}, "Bush", Shared(Bush, kGreen), {x, 0, 6});
 }
 
