@@ -54,7 +54,7 @@ bool Body::IsSleeping() const {
 }
 
 void Body::WakeUp() {
-    if (*m_Mover) (*m_Mover)->Wake();
+    if (*m_Mover) (*m_Mover)->Rouse();
 }
 
 void Body::OnEnabled() {

@@ -41,6 +41,10 @@ public:
     Axes FrozenRotation;
     /// A body that stays slower than this falls asleep until something disturbs it; 0 keeps it awake.
     float SleepSpeed = 0.1f;
+    /// Has the body asleep from its first step as a dynamic body, where it was put, so that a figure set upright stays
+    /// exactly so. Until a force, a velocity or a body that moves by itself wakes it, moving its pose leaves it asleep
+    /// and upright; its touches are still told.
+    bool StartAsleep = false;
     /// Draws the body between its last two steps, so that it glides. See `DrawnPosition`.
     bool Smooth = true;
 

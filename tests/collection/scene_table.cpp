@@ -93,6 +93,7 @@ const SceneRow kRows[] = {
     {.Scene = "ball-stream", .Changes = "^[0-9]+$", .LeftToChance = false},
     {.Scene = "flick-kick", .Changes = "^[0-9]+$", .LeftToChance = false},
     {.Scene = "tower-lanes", .Changes = "^(TOWERS|VOLLEY) [0-9]+$"},
+    {.Scene = "catapult", .Changes = "^KNOCKED [0-9]+$"},
     {.Scene = "cannon-hop", .Changes = "^(CANNON [0-9]+ / [0-9]+|SPLASHES [0-9]+)$", .LeftToChance = false},
     {.Scene = "fire-fighter",
      .LostBy = "never holding the cannon, so that time runs out twice",

@@ -76,6 +76,18 @@ void Mover::Wake() {
     m_StillSeconds = 0;
 }
 
+void Mover::Rouse() {
+    m_FirstStep = m_HeldAsleep = false;
+    Wake();
+}
+
+void Mover::KeepStartingSleep() {
+    // The flag is read here, since the game sets it after the body has become live.
+    if (!std::exchange(m_FirstStep, false) || !m_Body->StartAsleep) return;
+    m_StillSeconds = kSecondsToSleep;
+    m_HeldAsleep = true;
+}
+
 Mover& Mover::Island() {
     Mover* root = this;
     while (root->m_Island != root) root = root->m_Island = root->m_Island->m_Island;
@@ -92,7 +104,10 @@ void Mover::StirIsland() {
 
 void Mover::FollowIsland() {
     m_Awake = Island().m_IslandStirs;
-    if (m_Awake) return;
+    if (m_Awake) {
+        m_HeldAsleep = false;
+        return;
+    }
     m_Body->m_Velocity = m_Body->m_AngularVelocity = Vector3(0);
     m_Rigid.setLinearVelocity(kZero);
     m_Rigid.setAngularVelocity(kZero);
@@ -125,7 +140,7 @@ void Mover::ReadSettings(Vector3 gravity) {
         m_Settings = settings;
         ReadPose();
         WeighParts();
-        Wake();
+        if (!m_HeldAsleep) Wake();
     }
     m_Rigid.setLinearVelocity(ToBullet(m_Body->m_Velocity) * m_Rigid.getLinearFactor());
     m_Rigid.setAngularVelocity(ToBullet(m_Body->m_AngularVelocity) * m_Rigid.getAngularFactor());

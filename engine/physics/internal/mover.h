@@ -34,6 +34,12 @@ public:
 
     bool IsAwake() const { return m_Awake; }
     void Wake();
+    /// A wake from the game, which a body that starts asleep obeys even before its first step.
+    void Rouse();
+    /// Puts a body that starts asleep to sleep, whatever woke it while it was being placed and found its touches.
+    void KeepStartingSleep();
+    /// Whether it has slept since it started asleep: only a force, a velocity or a moving body wakes it.
+    bool IsHeldAsleep() const { return m_HeldAsleep; }
     void JoinIsland(Mover& other);
     /// Called for every body, and then `FollowIsland` for every body.
     void StirIsland();
@@ -99,6 +105,8 @@ private:
     bool m_Turned = false;
     bool m_Shifted = false;
     bool m_IslandStirs = false;
+    bool m_FirstStep = true;
+    bool m_HeldAsleep = false;
     float m_StillSeconds = 0;
     Mover* m_Island = this;
     std::vector<Part> m_Parts;

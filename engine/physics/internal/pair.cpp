@@ -67,6 +67,14 @@ void Pair::WakeBodies() const {
     }
 }
 
+void Pair::WakeStirredBodies() const {
+    for (const auto& [own, other] : {std::pair{&m_A, &m_B}, {&m_B, &m_A}}) {
+        Mover* carrier = own->DynamicCarrier();
+        // A body held asleep is woken by something that moves, and not by being moved onto what stands still.
+        if (carrier && (!carrier->IsHeldAsleep() || (other->IsStirred() && other->Carrier()))) carrier->Wake();
+    }
+}
+
 void Pair::Collide(btCollisionDispatcher& dispatcher) {
     const Role before = std::exchange(m_Role, FindRole());
     if (m_Role != Role::Solid) {
@@ -77,7 +85,7 @@ void Pair::Collide(btCollisionDispatcher& dispatcher) {
     }
     const bool stirred = m_A.IsStirred() || m_B.IsStirred() || before != Role::Solid;
     if (stirred || IsAwake()) UpdatePatch(dispatcher);
-    if (stirred && (m_Close || m_Touching)) WakeBodies();
+    if (stirred && (m_Close || m_Touching)) WakeStirredBodies();
     if (m_Patch->PointCount() > 0 && m_A.DynamicCarrier() && m_B.DynamicCarrier()) {
         m_A.Carrier()->JoinIsland(*m_B.Carrier());
     }

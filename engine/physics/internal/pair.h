@@ -40,6 +40,8 @@ private:
     Role FindRole() const;
     bool IsAwake() const;
     void WakeBodies() const;
+    /// Wakes the bodies on a fresh or moved touch.
+    void WakeStirredBodies() const;
     void UpdatePatch(btCollisionDispatcher& dispatcher);
     btScalar MeetingTime() const;
     bool IsCornered() const;

@@ -129,6 +129,7 @@ void Space::SortOutSleepers() {
     for (auto& mover : m_Movers) {
         if (mover->IsDynamic()) m_Awake.push_back(mover.get());
     }
+    for (Mover* mover : m_Awake) mover->KeepStartingSleep();
     for (Mover* mover : m_Awake) mover->StirIsland();
     for (Mover* mover : m_Awake) mover->FollowIsland();
     std::erase_if(m_Awake, [](const Mover* mover) { return !mover->IsAwake(); });

@@ -249,6 +249,42 @@ TEST_F(Bodies, AStackStandsSleepsAndFallsWhenItsBaseGoes) {
     EXPECT_NEAR(PlaceOf(*stack.back()).y, 4.5f, 0.08f);
 }
 
+TEST_F(Bodies, ThatStartAsleepStayAsPutUntilTouchedOrPushed) {
+    Floor();
+    enum class Then { Nothing, HitByABall, PushedAtOnce, PushedLater };
+    std::vector<std::pair<Then, Ref<Body>>> cases;
+    float x = 0;
+    for (const Then then : {Then::Nothing, Then::HitByABall, Then::PushedAtOnce, Then::PushedLater}) {
+        Body& box = Thing({x += 4, 3, 0}, Form::Box);
+        box.Owner().SetLocalEuler({0, 0, 10});
+        box.StartAsleep = true;
+        if (then == Then::HitByABall) Thing({x, 4.5f, 0}, Form::Sphere, "Ball");
+        if (then == Then::PushedAtOnce) box.AddForce({2, 0, 0}, ForceMode::Impulse);
+        cases.emplace_back(then, box);
+    }
+    Body& standing = Thing({x += 4, 0.5f, 0}, Form::Box, "Standing");
+    standing.StartAsleep = true;
+    Steps(20);
+    cases.back().second->AddForce({2, 0, 0}, ForceMode::Impulse);
+    for (int step = 0; step < 20; ++step) {
+        // Walked along the floor by its pose, as a game steps a figure.
+        standing.Owner().SetPosition(PlaceOf(standing) + Vector3(0, 0, 0.05f));
+        Steps();
+    }
+    Play(2);
+    for (const auto& [then, box] : cases) {
+        const bool moved = PlaceOf(*box).y < 1;
+        EXPECT_EQ(moved, then != Then::Nothing) << "case " << int(then);
+    }
+    EXPECT_TRUE(cases.front().second->IsSleeping());
+    EXPECT_EQ(PlaceOf(*cases.front().second), Vector3(4, 3, 0));
+    EXPECT_TRUE(standing.IsSleeping());
+    EXPECT_THAT(PlaceOf(standing), IsNear({x, 0.5f, 1}));
+    EXPECT_EQ(standing.Owner().Up(), kUp) << "exactly upright";
+    EXPECT_THAT(WitnessOf(standing).Contacts, ElementsAre("+Floor"));
+    EXPECT_GT(WitnessOf(standing).Stays, 100) << "a sleeper still tells of what it stands on";
+}
+
 TEST_F(Bodies, ShapesFollowScaleDownToZero) {
     Floor();
     float x = 0;
