@@ -110,6 +110,26 @@ TEST_F(SheepHerding, AnArrivedSheepLeavesItsFlockTiesAndALostOneLeavesBothLists)
     EXPECT_TRUE(manager->AnimalsArrived.empty()) << "a lost sheep is in no list";
 }
 
+TEST_F(SheepHerding, ALostLevelIsPlayedAgainOnTheSameChainOfFields) {
+    Start(2);
+    const auto chain = [&] {
+        std::vector<std::string> names;
+        for (const auto& field : levels->listCurrentLevel) names.push_back(field->Owner().Name());
+        for (const auto& deco : levels->listCurrentDeco) names.push_back(deco->Name());
+        return names;
+    };
+    const auto before = chain();
+    ASSERT_EQ(before.size(), 7u) << "three fields, their three decor pieces and the last one";
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, 2));
+    Play(0.6f);
+    Tap();
+    Frames(1);
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+    EXPECT_EQ(chain(), before);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 2);
+}
+
 TEST_F(SheepHerding, ARestartWhileTheCameraSlidesOnLeavesItAtTheStartAndLetsFencesBeDrawn) {
     Start(2);
     const Vector3 start = levels->PositionStart;
