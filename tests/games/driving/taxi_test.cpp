@@ -77,6 +77,27 @@ TEST_F(TaxiLevel, AHeldChainPaysOneMoreEachSwitchAndAddsUpOnOneLabel) {
     m_Hand.Up();
 }
 
+TEST_F(TaxiLevel, AHeldChainCatchesFireAndALetGoPaysOneUnderFireAndPutsItOut) {
+    StartOnAnEmptyRoad(4);
+    Taxi().comboToFire = 3;
+    m_Hand.Down();
+    for (const auto& [paid, fire] : {std::pair{1, false}, {2, false}, {3, true}, {4, true}}) {
+        const int before = Score();
+        ASSERT_TRUE(PlayUntil([] { return Taxi().IsSwitchingLane(); }, 1));
+        FinishSwitch();
+        EXPECT_EQ(Score() - before, paid);
+        EXPECT_EQ(Taxi().onFire, fire) << "after paying " << paid;
+        EXPECT_EQ(Label().find("FIRE!\n+$") != std::string::npos, paid == 4) << Label();
+    }
+    ASSERT_TRUE(PlayUntil([] { return Taxi().IsSwitchingLane(); }, 1));
+    m_Hand.Up();
+    const int before = Score();
+    FinishSwitch();
+    EXPECT_EQ(Score() - before, 1);
+    EXPECT_THAT(Label(), testing::HasSubstr("FIRE!\n+$"));
+    EXPECT_FALSE(Taxi().onFire);
+}
+
 TEST_F(TaxiLevel, AWonLevelStoresItsScoreAndPaysTheWalletOnceAtCashOut) {
     StartOnAnEmptyRoad();
     Store("Coins", 10);

@@ -71,6 +71,10 @@ TEST_F(FruitBlender, ATappedBombThatMissesTheBlenderStillBlowsItUp) {
     levels->currentMixerScript->Owner().SetActive(false);
     TapAt(bomb.Owner().Position());
     ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, 10)) << "no soft lock";
+    Tap();
+    Play(0.5f);
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN")) << "a tap plays the level again";
+    EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 3);
 }
 
 TEST_F(FruitBlender, ABlastWhileTheLidGlidesOnLeavesTheLevelLost) {

@@ -4,6 +4,7 @@
 #include "engine/storage/prefs.h"
 #include "games/fruit_tennis_sheep/sheep/fences.h"
 #include "games/fruit_tennis_sheep/sheep/levels.h"
+#include "games/fruit_tennis_sheep/sheep/panels.h"
 #include "games/fruit_tennis_sheep/sheep/sheep_game.h"
 #include "tests/support/play_test.h"
 
@@ -51,6 +52,30 @@ TEST_F(SheepHerding, ASavedSheepAndTheLastWalkerLostStillWinTheFinalField) {
     EXPECT_EQ(manager->currentSave, 1);
 }
 
+TEST_F(SheepHerding, TheSavedShareSetsTheStarsAndTheSuccessPanelWaitsForThemToPop) {
+    for (const auto& [saved, text, stars] : {std::tuple{2, "40%", 0}, {3, "60%", 1}, {4, "80%", 2}, {5, "100%", 3}}) {
+        Start(1);
+        Arrive(saved);
+        LoseAll();
+        ASSERT_TRUE(PlayUntil([] { return IsPanelShown("LEVEL_SUCCESS"); }, 2)) << saved;
+        // The title grows for half a second and each star takes another half.
+        Play(0.4f + 0.5f * static_cast<float>(std::max(stars - 1, 0)));
+        EXPECT_THAT(VisibleTexts(), testing::Contains(text));
+        Tap();
+        Frames(1);
+        EXPECT_THAT(ShownPanels(), ElementsAre("LEVEL_SUCCESS")) << "a tap before the last star has popped, " << saved;
+        Play(0.7f);
+        const auto& panel = *FindInScene<HUDSuccess_Hinto>();
+        int popped = 0;
+        for (const auto& star : panel.listStars) popped += star->LocalScale().x > 0.99f ? 1 : 0;
+        EXPECT_EQ(popped, stars) << saved;
+        Tap();
+        Frames(1);
+        EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN")) << saved;
+        EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 2) << saved;
+    }
+}
+
 TEST_F(SheepHerding, AFieldWithNoArrivalIsLostAndOneWithSomeGoesOnWithThem) {
     Start(2);
     const float x = manager->rangeSpeed.x, y = manager->rangeSpeed.y;
@@ -83,6 +108,26 @@ TEST_F(SheepHerding, AnArrivedSheepLeavesItsFlockTiesAndALostOneLeavesBothLists)
     manager->killAnimals(leader);
     Frames(1);
     EXPECT_TRUE(manager->AnimalsArrived.empty()) << "a lost sheep is in no list";
+}
+
+TEST_F(SheepHerding, ALostLevelIsPlayedAgainOnTheSameChainOfFields) {
+    Start(2);
+    const auto chain = [&] {
+        std::vector<std::string> names;
+        for (const auto& field : levels->listCurrentLevel) names.push_back(field->Owner().Name());
+        for (const auto& deco : levels->listCurrentDeco) names.push_back(deco->Name());
+        return names;
+    };
+    const auto before = chain();
+    ASSERT_EQ(before.size(), 7u) << "three fields, their three decor pieces and the last one";
+    LoseAll();
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, 2));
+    Play(0.6f);
+    Tap();
+    Frames(1);
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
+    EXPECT_EQ(chain(), before);
+    EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 2);
 }
 
 TEST_F(SheepHerding, ARestartWhileTheCameraSlidesOnLeavesItAtTheStartAndLetsFencesBeDrawn) {

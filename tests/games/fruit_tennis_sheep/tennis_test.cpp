@@ -74,6 +74,54 @@ TEST_F(TennisDuel, TheServeFillsNoGaugeAndTheFirstReturnsFillOneEach) {
     EXPECT_GT(manager->PlayerGauge(), 0);
 }
 
+TEST_F(TennisDuel, AFullGaugeSmashesAndTheOtherSideBlocksIt) {
+    Serve();
+    Object& me = player->Owner();
+    Object& them = opponent->Owner();
+    auto& ball = manager->currentBall->Owner().Get<BallBehaviour_T>();
+    const auto trailFor = [&](float percent) {
+        const Color kept = ball.GetColorTrail();
+        ball.SetColorTrail(percent);
+        const Color colour = ball.GetColorTrail();
+        ball.colorTrail = kept;
+        return colour;
+    };
+    const Color blockTrail = trailFor(50), shotTrail = trailFor(100);
+    ASSERT_NE(blockTrail, shotTrail);
+    manager->chargingPerHitIA = {1, 1};
+    manager->chargingPerHit = {0.2f, 0.2f};
+
+    manager->ShootBall(them, 0);
+    manager->ShootBall(me, 0);
+    EXPECT_FLOAT_EQ(manager->PlayerGauge(), 0.2f);
+    manager->ShootBall(them, 0);
+    EXPECT_TRUE(manager->OpponentSuperShot());
+    Frames(2);
+    EXPECT_THAT(VisibleTexts(), testing::Contains("SMASH !"));
+    manager->ShootBall(me, 0);
+    EXPECT_FALSE(manager->OpponentSuperShot()) << "the player blocks it";
+    EXPECT_EQ(manager->OpponentGauge(), 0);
+    EXPECT_FLOAT_EQ(manager->PlayerGauge(), 0.6f) << "a block earns twice";
+    EXPECT_EQ(ball.GetColorTrail(), blockTrail);
+    Frames(2);
+    EXPECT_THAT(VisibleTexts(), testing::Contains("BLOCK !"));
+
+    manager->chargingPerHitIA = {0, 0};
+    manager->chargingPerHit = {0.4f, 0.4f};
+    manager->ShootBall(them, 0);
+    EXPECT_EQ(ball.GetColorTrail(), shotTrail);
+    manager->ShootBall(me, 0);
+    ASSERT_FLOAT_EQ(manager->PlayerGauge(), 1);
+    manager->ShootBall(them, 0);
+    manager->ShootBall(me, 0);
+    EXPECT_TRUE(manager->PlayerSuperShot());
+    EXPECT_FLOAT_EQ(manager->PlayerGauge(), 1) << "full until the block";
+    manager->ShootBall(them, 0);
+    EXPECT_FALSE(manager->PlayerSuperShot());
+    EXPECT_EQ(manager->PlayerGauge(), 0);
+    EXPECT_EQ(ball.GetColorTrail(), blockTrail);
+}
+
 TEST_F(TennisDuel, APlannedRallyTakesBothTruncatedEnds) {
     manager->rangeEchangeCOunt = {3.9f, 5.2f};
     std::set<int> lengths;
