@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "games/shooters/coin_pusher/scene/coin_pusher_scene.h"
 #include "games/shooters/fire/scene/fire_scene.h"
 #include "games/shooters/flick/scene/flick_scene.h"
 #include "games/shooters/hop/scene/hop_scene.h"
@@ -16,6 +17,7 @@ const SceneList kScenes{
     {"flick-kick", flick::kFlickHowToPlay, flick::BuildFlickScene},
     {"cannon-hop", hop::kHopHowToPlay, hop::BuildHopScene},
     {"tower-lanes", lanes::kLanesHowToPlay, lanes::BuildLanesScene},
+    {"coin-pusher", coin_pusher::kCoinPusherHowToPlay, coin_pusher::BuildCoinPusherScene},
 };
 
 }
