@@ -200,8 +200,21 @@ void CoinManager::SetCooldownBigCoin(float newValue) {
     if (gaugeBigCoin) gaugeBigCoin->SetRange(0, newValue);
 }
 
+void CoinManager::ThinOutTray() {
+    int surplus = coinContainer->ChildCount() - mostOnTray;
+    for (const Ref<Object>& item : coinContainer->Children()) {
+        if (surplus <= 0) return;
+        const auto coin = item->Find<CoinBehavior>();
+        if (!coin || coin->isDiamond || coin->isPrize || item->IsDoomed()) continue;
+        if (coin->dieParticles) Copy(*coin->dieParticles, item->Position(), kNoRotation);
+        Destroy(item);
+        --surplus;
+    }
+}
+
 void CoinManager::OnPhysicsStep() {
     const float step = Time::Delta();
+    ThinOutTray();
     if (!nextIsDiamond) {
         timerBeforeNextDiamond -= step;
         if (timerBeforeNextDiamond <= 0) nextIsDiamond = true;

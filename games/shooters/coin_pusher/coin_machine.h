@@ -47,6 +47,8 @@ public:
     bool nextIsDiamond = false;
     Vector3 defaultLocalPositionCamera{0};
     int maxIdPrize = 0;
+    /// A tray holding more than this loses its oldest plain coins, so that a heap never grows without end.
+    int mostOnTray = 90;
 
     void InitSpawner();
     void SpawnDiamond(int nbDiamond);
@@ -78,6 +80,7 @@ private:
     void ScheduleDoubling();
     void ThrowBigCoin();
     void StoreTray();
+    void ThinOutTray();
 
     std::int64_t m_JumpFrame = -1;
 };

@@ -12,6 +12,7 @@
 #include "framework/debug/debug_tools.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/motion/color_tint_fade.h"
+#include "framework/ui/clear_of_interface.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/util/value_convertor.h"
 #include "games/shooters/coin_pusher/coin_hud.h"
@@ -87,7 +88,8 @@ Object& PayOutSparkle() {
 Object& CoinTemplate(const std::vector<MaterialPtr>& materials, const Ref<Object>& sparkle) {
     Object& coin = NewTemplate("Coin").SetTag("Gold");
     coin.Add<Body>().Mass = 1;
-    coin.Add<BoxCollider>(Vector3(1, 0.2f, 1));
+    // Slippery enough that a heap slumps forward instead of growing.
+    coin.Add<BoxCollider>(Vector3(1, 0.2f, 1)).Material.Friction = 0.3f;
     coin.Add<CoinBehavior>().dieParticles = sparkle;
     const Shape look{Puck(0.5f, 0.2f, 0.06f, kWhite, 14), Puck(0.34f, 0.23f, 0.03f, kWhite.Darker(0.18f), 12)};
     Model(coin, "Model", ToMesh(look)).Get<MeshRenderer>().SetMaterial(materials[0]);
@@ -97,9 +99,9 @@ Object& CoinTemplate(const std::vector<MaterialPtr>& materials, const Ref<Object
 Object& DiamondTemplate(const Ref<Object>& sparkle) {
     Object& diamond = NewTemplate("Diamond").SetTag("Gold");
     diamond.Add<Body>().Mass = 1;
-    diamond.Add<BoxCollider>(Vector3(1.9f, 1.4f, 1.9f), Vector3(0, 0.1f, 0));
+    diamond.Add<BoxCollider>(Vector3(2.6f, 2, 2.6f), Vector3(0, 0.15f, 0));
     diamond.Add<CoinBehavior>().dieParticles = sparkle;
-    Model(diamond, "Model", Shared(Gem, 1.f, kDiamond, 8));
+    Model(diamond, "Model", Shared(Gem, 1.4f, kDiamond, 8));
     Glitter(diamond.AddChild("Glint"), kSnow).Play();
     return diamond;
 }
@@ -135,13 +137,14 @@ Object& Wall(Object& parent, std::string name, Vector3 centre, Vector3 size, Col
 
 void AddLamps(Object& body, const MachineLook& look) {
     const auto lamp = MakeMaterial(Material{.Tint = look.Lamp, .Emission = look.Lamp.Darker(0.3f), .Gloss = 0.9f});
+    const auto bulb = [&](Vector3 at) {
+        Model(body, "Lamp", Shared(Sphere, 0.45f, kWhite, 8), at).Get<MeshRenderer>().SetMaterial(lamp);
+    };
     for (int i = 0; i < 9; ++i) {
         const float z = kTrayFront + 2 + 4.5f * static_cast<float>(i);
-        for (const float side : {-1.f, 1.f}) {
-            Object& bulb = Model(body, "Lamp", Shared(Sphere, 0.45f, kWhite, 8), {side * 13.f, 3.4f, z});
-            bulb.Get<MeshRenderer>().SetMaterial(lamp);
-        }
+        for (const float side : {-1.f, 1.f}) bulb({side * 13.f, 3.4f, z});
     }
+    for (int i = 0; i < 11; ++i) bulb({-10 + 2.f * static_cast<float>(i), 11.1f, kHoodFront + 0.4f});
 }
 
 /// The cabinet: the tray on its stand, the side rails, the back with its shelf of prizes, and the pusher.
@@ -167,6 +170,10 @@ Object& AddCabinet(Object& machine, const MachineLook& look, const Paints& paint
          look.Body);
     Model(body, "HoodTrim", Shared(RoundedBox, Vector3(2 * kTrayHalfWidth + 2.4f, 0.8f, 0.8f), 0.3f, look.Trim),
           {0, 3.9f, kHoodFront});
+    Model(body, "HoodStripe", Shared(RoundedBox, Vector3(2 * kTrayHalfWidth + 2.4f, 0.6f, 1.2f), 0.3f, look.Trim),
+          {0, 10.5f, kHoodFront + 0.4f});
+    Model(body, "Emblem", ToMesh(Puck(5, 0.6f, 0.25f, kGold, 24).At(0, 0, 0)), {0, 10.6f, 39});
+    Model(body, "EmblemStar", ToMesh(Star(3, 0.8f, kYellow).Turned(90, 0, 0)), {0, 11.2f, 39});
     Model(body, "Marquee", Shared(RoundedBox, Vector3(32, 7, 2.4f), 1.f, look.Trim), {0, 24, 48});
     Model(body, "Shelf", Shared(RoundedBox, Vector3(26, 0.8f, 5), 0.3f, kWood), {0, 12.4f, 49});
     Model(body, "ShelfStar", ToMesh(StarPickup().Scaled(3.2f)), {-8, 15, 49});
@@ -242,11 +249,13 @@ void AddFeedback() {
         const float up = (AroundAxis(kRight, degrees) * rise).y;
         if (up > best) best = up, pitch = degrees;
     }
-    Object& space = NewObject("FloatingTexts").SetRotation(AroundAxis(kRight, pitch)).SetLocalScale(0.22f);
+    Object& space = NewObject("FloatingTexts").SetRotation(AroundAxis(kRight, pitch)).SetLocalScale(0.16f);
     Object& text = NewTemplate("Points");
     text.SetParent(space, Keep::LocalPose);
     auto& label = text.Add<Text3D>("", 1.6f, kYellow);
     label.FacesCamera = label.AlwaysOnTop = true;
+    // They rise past the counters and the title at the top of the screen.
+    text.Add<ClearOfTheInterface>();
     feedback.RichFeedback = label;
     NewObject("Values").Add<ValueConvertor>();
 }
@@ -326,7 +335,7 @@ void AddUpgrades(UIPanel& panel, UpgradeManager_Kastu& upgrades) {
 }
 
 void AddGoalIcons(UIPanel& panel, PlayerIdleController& player) {
-    Object& row = Group(panel, "DiamondGoal", AtTop(300), {600, 120});
+    Object& row = Group(panel, "DiamondGoal", AtTop(340), {600, 120});
     for (int i = 0; i < kDiamondGoal; ++i) {
         Object& icon = Group(row, "Goal", AtCenter(0, (static_cast<float>(i) - 1) * 150), {120, 120});
         Image& mark = Picture(icon, Icon::Diamond, {}, 110);
@@ -339,7 +348,7 @@ void AddGoalIcons(UIPanel& panel, PlayerIdleController& player) {
 }
 
 void AddMachineGauges(UIPanel& panel, CoinManager& machine) {
-    Object& gauge = Group(panel, "BigCoinGauge", AtTop(200, 300), {300, 80});
+    Object& gauge = Group(panel, "BigCoinGauge", AtTop(170), {300, 80});
     machine.gaugeBigCoin = ProgressBar(gauge, AtCenter(0, 30), {220, 40}, kGold);
     machine.bigCoinLogo = Picture(gauge, Icon::Coin, AtLeft(0), 70).Owner();
     Object& warning = Group(panel, "BigCoinWarning");
@@ -423,6 +432,8 @@ void BuildCoinPusherScene() {
     auto& table = NewObject("Machines").Add<LevelMachineManager>();
     auto& upgrades = NewObject("Upgrades").Add<UpgradeManager_Kastu>();
     upgrades.diamondFinishLevel = diamondLevel;
+    // The machine's badge shows the level after the first.
+    upgrades.levelMachine = level;
     auto& producer = NewObject("CoinMachine").Add<CoinManager>();
     producer.coinTemplate = player.coinTemplate;
     producer.allMaterialsTemplate = materials;
@@ -431,8 +442,8 @@ void BuildCoinPusherScene() {
     producer.allPrizeTemplate = PrizeTemplates(sparkle);
     producer.spawnDiamondAtStart = diamondLevel;
     producer.cooldownBonusCoin = 30;
-    // A machine costs three times a level's starting balance: a few minutes of play.
-    upgrades.priceUpgradeMachine = 60;
+    // After the first, a machine costs twice a level's starting balance: a minute or two of drops.
+    upgrades.priceUpgradeMachine = 40;
 
     const Paints paints;
     for (int id = 0; id < 2; ++id)
