@@ -66,7 +66,7 @@ protected:
     /// Drops a coin of that worth into the catcher below the front edge, as the pusher would.
     void PushOff(int value, bool diamond = false) {
         Object& original = diamond ? *Machine().diamantTemplate : *Player().coinTemplate;
-        Object& coin = Copy(original, {0, -3, 8}, kNoRotation, Player().coinContainer);
+        Object& coin = Copy(original, {0, -5, 11}, kNoRotation, Player().coinContainer);
         coin.Get<CoinBehavior>().value = value;
         coin.Get<CoinBehavior>().isDiamond = diamond;
         coin.SetActive(true);

@@ -33,15 +33,15 @@ namespace {
 using namespace kit;
 
 constexpr float kGravity = 25;
-/// The tray's top lies at y 0, from its front edge at z 12 back to z 50, 22 wide.
+/// The tray's top lies at y 0, from its front edge at z 16 back to z 50, 22 wide.
 constexpr float kTrayHalfWidth = 11;
-constexpr float kTrayFront = 12;
+constexpr float kTrayFront = 16;
 constexpr float kTrayBack = 50;
 constexpr float kDropHeight = 9;
 constexpr float kDropZ = 26;
-constexpr float kPusherRootZ = 40;
+constexpr float kPusherRootZ = 37;
 /// The hood over the pusher's back scrapes off whatever rides on top of it.
-constexpr float kHoodFront = 30;
+constexpr float kHoodFront = 27;
 constexpr int kDiamondGoal = 3;
 /// Every third level is won by pushing diamonds off the tray.
 constexpr int kDiamondLevelEvery = 3;
@@ -202,7 +202,7 @@ Object& AddPusher(Object& body, const Paints& paints) {
 /// A tray full of coins from the start, with a prize or two among them.
 void LayCoins(Object& container, Object& coin, const std::vector<Ref<Object>>& prizes, float startCoinScale) {
     int index = 0;
-    for (float z = kTrayFront + 2.2f; z < 23; z += 3.6f) {
+    for (float z = kTrayFront + 1.9f; z < 22; z += 3.2f) {
         for (float x = -9; x <= 9.1f; x += 3) {
             const float jitter = (index % 2 == 0 ? 0.4f : -0.4f);
             Object& laid = Copy(coin, {x + jitter, 0.4f, z}, kNoRotation, container);
@@ -241,18 +241,8 @@ void AddTapPlane() {
 
 void AddFeedback() {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
-    // The texts of pay-outs rise along their space's axes: turned and shrunk so that they float up above the
-    // machine's front.
-    const Vector3 rise = Unit(Vector3(0, 32, -50));
-    float best = -1, pitch = 0;
-    for (const float degrees : {-57.4f, 57.4f}) {
-        const float up = (AroundAxis(kRight, degrees) * rise).y;
-        if (up > best) best = up, pitch = degrees;
-    }
-    Object& space = NewObject("FloatingTexts").SetRotation(AroundAxis(kRight, pitch)).SetLocalScale(0.16f);
     Object& text = NewTemplate("Points");
-    text.SetParent(space, Keep::LocalPose);
-    auto& label = text.Add<Text3D>("", 1.6f, kYellow);
+    auto& label = text.Add<Text3D>("", 0.4f, kYellow);
     label.FacesCamera = label.AlwaysOnTop = true;
     // They rise past the counters and the title at the top of the screen.
     text.Add<ClearOfTheInterface>();
@@ -420,7 +410,7 @@ void BuildCoinPusherScene() {
     const bool diamondLevel = IsDiamondLevel(level);
     AddSounds(Music::Playful);
     auto& manager = NewObject("GameManager").Add<GameManager_Kastu>();
-    Camera& camera = Stage(Mood::Candy, {0, 50, -12}, {0, 0, 25}, 50);
+    Camera& camera = Stage(Mood::Candy, {0, 50, -8}, {0, 0, 28}, 50);
     Environment::Current().FogEnd = camera.FarPlane = 220;
     AddFeedback();
     auto& hud = NewObject("Hud").Add<HudManager_Kastu>();
