@@ -1,4 +1,5 @@
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "games/shooters/coin_pusher/coin_hud.h"
@@ -140,6 +141,7 @@ TEST_F(CoinPusher, TheNextMachineEndsTheLevelOnceAndKeepsWhatWasStored) {
     EXPECT_EQ(ShownPanels(), std::vector<std::string>{"IO_SESSION_END"});
     EXPECT_THAT(VisibleTexts(), Contains("LEVEL 1\nCOMPLETE !"));
     EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 2);
+    EXPECT_THAT(EventNames("attribution"), Contains("af_Progress_LevelSuccess"));
     EXPECT_EQ(Player().actualCoinsRemain, 50) << "the machine's price is not taken";
 
     // Pressed again, from anywhere, it ends nothing more.
@@ -242,7 +244,25 @@ TEST_F(CoinPusher, TheCeilingModeDropsAFreeCoinOnlyWhereTheCeilingIs) {
     const int coins = Player().coinContainer->ChildCount();
     Tap(ScreenOf({0, 9, 26}));
     EXPECT_EQ(Player().coinContainer->ChildCount(), coins) << "this machine has no ceiling";
-    EXPECT_EQ(Player().actualCoinsRemain, 40);
+    EXPECT_THAT(Logged(LogLevel::Error), Not(Contains("hit")));
+
+    Object& ceiling = NewObject("Ceiling").SetLayer(Layer::Named("Ceiling")).SetPosition({0, 14, 26});
+    ceiling.Add<BoxCollider>(Vector3(30, 0.2f, 30)).SetTrigger();
+    Play(0.05f);
+    Tap(ScreenOf({0, 9, 26}));
+    EXPECT_EQ(Player().coinContainer->ChildCount(), coins + 1);
+    EXPECT_EQ(Player().actualCoinsRemain, 40) << "a coin from the ceiling is free";
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("hit"));
+}
+
+TEST_F(CoinPusher, TheAutomaticPlayerWinsThreeLevelsInARow) {
+    Launch("coin-pusher");
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_EQ(Autoplay(Goal::Win, 300), Outcome::Won) << "level " << level;
+        EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), level + 1);
+        Press("next");
+        Play(0.5f);
+    }
 }
 
 }
