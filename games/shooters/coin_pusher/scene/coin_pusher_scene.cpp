@@ -112,6 +112,7 @@ Object& PrizeTemplate(std::string name, Shape (*look)(), float size, Vector3 box
     prize.Add<BoxCollider>(box);
     prize.Add<CoinBehavior>().dieParticles = sparkle;
     Model(prize, "Model", ToMesh(look().Scaled(size)));
+    Glitter(prize.AddChild("Glint").SetLocalScale(1.5f), kYellow).Play();
     return prize;
 }
 
@@ -394,7 +395,7 @@ PlayerIdleController& AddPlayer(const std::vector<MaterialPtr>& materials, bool 
     player.spawnCoinParticles = Spawnable(Puff(NewTemplate("DropPuff"), kCream)).Owner().SetLocalScale(2);
     Object& finish = NewTemplate("Finale");
     Spawnable(Explosion(finish));
-    Confetti(finish.AddChild("Confetti").SetLocalScale(4)).PlayWhenEnabled = true;
+    Confetti(finish.AddChild("Confetti")).PlayWhenEnabled = true;
     finish.SetLocalScale(5);
     player.finishParticles = finish;
     player.finishLevelWithDiamond = diamondLevel;
