@@ -262,14 +262,13 @@ void AddThemes(LevelManager_Kastu& levels) {
     }
 }
 
-LevelManager_Kastu& AddLevels(const Paints& paints, Object& pusherModel, Object& tray) {
+LevelManager_Kastu& AddLevels(Object& pusherModel, Object& tray) {
     Object& owner = NewObject("Levels");
     owner.SetActive(false);
     auto& levels = owner.Add<LevelManager_Kastu>();
     levels.mainCamera = Camera::Main();
     levels.pusherRenderer = pusherModel.Find<MeshRenderer>();
     levels.conveyorRenderer = tray.Find<MeshRenderer>();
-    (void)paints;
     AddThemes(levels);
     owner.SetActive(true);
     return levels;
@@ -448,7 +447,7 @@ void BuildCoinPusherScene() {
     producer.coinContainer = first.coinContainer;
     producer.levelContainer = first.levelContainer;
     AddTapPlane();
-    AddLevels(paints, first.pusher->Child(0).FindChild("Model").operator*(), *first.levelContainer->FindChild("Tray"));
+    AddLevels(*first.pusher->FindChild("Model"), *first.levelContainer->FindChild("Tray"));
 
     UIController& ui = Interface();
     AddTitle(ui, manager, hud);
