@@ -92,7 +92,7 @@ TEST_F(CoinPusher, TheFirstLevelUsesTheStarterMachineAndATapDropsACoinNearTheMid
     EXPECT_FALSE(LevelMachineManager::Instance->allLevelMachines[0].coinContainer->IsActiveSelf());
 
     // A mouse tap on the machine, where the tap's ray meets it, costs a coin and says so on the counter.
-    const Vector3 aim{6, 9, 29};
+    const Vector3 aim{6, 9, 26};
     Tap(ScreenOf(aim));
     const Ref<Object> coin = NewestCoin();
     ASSERT_TRUE(coin);

@@ -41,7 +41,7 @@ constexpr float kDropHeight = 9;
 constexpr float kDropZ = 26;
 constexpr float kPusherRootZ = 37;
 /// The hood over the pusher's back scrapes off whatever rides on top of it.
-constexpr float kHoodFront = 27;
+constexpr float kHoodFront = 29.5f;
 constexpr int kDiamondGoal = 3;
 /// Every third level is won by pushing diamonds off the tray.
 constexpr int kDiamondLevelEvery = 3;
@@ -234,9 +234,10 @@ LevelMachine AddMachine(int id, const Paints& paints, PlayerIdleController& play
     return record;
 }
 
+/// The machine's glass, upright through the drop zone: a tap chooses where across the tray a coin falls.
 void AddTapPlane() {
-    Object& plane = NewObject("TapPlane").SetPosition({0, kDropHeight, 30}).SetLayer(TapLayer());
-    plane.Add<BoxCollider>(Vector3(120, 0.2f, 120)).SetTrigger();
+    Object& plane = NewObject("TapPlane").SetPosition({0, kDropHeight, kDropZ}).SetLayer(TapLayer());
+    plane.Add<BoxCollider>(Vector3(120, 200, 0.2f)).SetTrigger();
     Physics::SetLayersCollide(TapLayer(), kAllLayers, false);
 }
 
