@@ -211,9 +211,13 @@ void LayCoins(Object& container, Object& coin, const std::vector<Ref<Object>>& p
             ++index;
         }
     }
+    // Worth what the machine's cheapest prize is worth on this level.
+    const int worth = SaturatingAdd(1, SaturatingMultiply(5, StoredLevel()));
     for (const float x : {-5.f, 5.f}) {
         Object& prize = *prizes[x < 0 ? 0 : 1];
-        Copy(prize, {x, 1.2f, kTrayFront + 5}, prize.LocalRotation(), container).Get<CoinBehavior>().isPrize = true;
+        auto& laid = Copy(prize, {x, 1.2f, kTrayFront + 5}, prize.LocalRotation(), container).Get<CoinBehavior>();
+        laid.isPrize = true;
+        laid.value = worth;
     }
 }
 
