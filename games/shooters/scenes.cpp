@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/shooters/catapult/scene/catapult_scene.h"
+#include "games/shooters/coin_pusher/scene/coin_pusher_scene.h"
 #include "games/shooters/fire/scene/fire_scene.h"
 #include "games/shooters/flick/scene/flick_scene.h"
 #include "games/shooters/hop/scene/hop_scene.h"
@@ -18,6 +19,7 @@ const SceneList kScenes{
     {"cannon-hop", hop::kHopHowToPlay, hop::BuildHopScene},
     {"tower-lanes", lanes::kLanesHowToPlay, lanes::BuildLanesScene},
     {"catapult", catapult::kCatapultHowToPlay, catapult::BuildCatapultScene},
+    {"coin-pusher", coin_pusher::kCoinPusherHowToPlay, coin_pusher::BuildCoinPusherScene},
 };
 
 }

@@ -95,6 +95,10 @@ const SceneRow kRows[] = {
     {.Scene = "tower-lanes", .Changes = "^(TOWERS|VOLLEY) [0-9]+$"},
     {.Scene = "catapult", .Changes = "^KNOCKED [0-9]+$"},
     {.Scene = "cannon-hop", .Changes = "^(CANNON [0-9]+ / [0-9]+|SPLASHES [0-9]+)$", .LeftToChance = false},
+    // A machine costs a few minutes of drops; every third level is won by diamonds instead.
+    {.Scene = "coin-pusher",
+     .WonBy = "dropping coins across the tray in front of the pusher until the next machine is paid for",
+     .Patience = 300},
     {.Scene = "fire-fighter",
      .LostBy = "never holding the cannon, so that time runs out twice",
      .Changes = "^BUILDING [0-9]+$"},
