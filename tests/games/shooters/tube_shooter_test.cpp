@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "framework/util/value_convertor.h"
 #include "games/shooters/tube/rings.h"
+#include "games/shooters/tube/scene/tube_scene.h"
 #include "games/shooters/tube/ship.h"
 #include "games/shooters/tube/tube_game.h"
 #include "tests/support/play_test.h"
@@ -139,6 +141,25 @@ TEST_F(TubeShooter, ASecondStarInAFuryLeavesTheShipItsOwnColourAndRate) {
     EXPECT_TRUE(PlayUntil([&] { return !ship.isFuryMode; }, 20));
     EXPECT_EQ(ship.shipMaterial->Tint, ship.shipDefaultColor);
     EXPECT_EQ(Prefs::GetFloat("FireRate"), rate);
+}
+
+TEST_F(TubeShooter, TurningTheShipInsteadTurnsAHolderOfShipAndCameraAndTheWorldStaysStill) {
+    Launch([] {
+        BuildTubeScene();
+        FindInScene<BehaviourShip_Felmi>()->rotationVaiseau = true;
+    });
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("Ne FONCTIONNE PAS totallement !"));
+    ASSERT_TRUE(ship.shipHolder);
+    EXPECT_EQ(ship.Owner().Parent(), ship.shipHolder);
+    EXPECT_EQ(Camera::Main()->Owner().Parent(), ship.shipHolder);
+    const float start = ship.shipHolder->Position().z;
+    Drag({300, 1200}, {800, 1200}, 0.5f);
+    Play(1);
+    const Object& world = *GameManager_Felmi::Instance()->parentObstacles;
+    EXPECT_NEAR(DeltaAngle(world.LocalEuler().z, 0), 0, 0.01f);
+    EXPECT_GT(std::abs(DeltaAngle(ship.shipHolder->LocalEuler().z, 0)), 1) << "the holder turns";
+    EXPECT_GT(ship.shipHolder->Position().z, start + 1) << "and flies down the tube";
 }
 
 TEST_F(TubeShooter, SideChainsHitTheNeighboursOrFallBackToTheFarEnd) {
