@@ -1,8 +1,10 @@
 #include "games/shooters/tube/ship.h"
 
+#include "engine/core/journal.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
@@ -38,6 +40,13 @@ void BehaviourShip_Felmi::OnFirstFrame() {
     }
     if (CanonFXTripleShoot) CanonFXTripleShoot->SetActive(false);
     UpgradeCanon();
+    if (rotationVaiseau) {
+        Log::Error("Ne FONCTIONNE PAS totallement !");
+        shipHolder = NewObject("Ship Holder");
+        shipHolder->SetPosition({0, 0, Owner().Position().z});
+        Owner().SetParent(shipHolder);
+        if (const auto camera = Camera::Main()) camera->Owner().SetParent(shipHolder);
+    }
     Hover();
 }
 
@@ -53,7 +62,8 @@ float BehaviourShip_Felmi::CurrentShipSpeed() const {
 
 void BehaviourShip_Felmi::OnFrame() {
     if (!gameOn) return;
-    Owner().Move(Owner().Forward() * Time::Delta() * CurrentShipSpeed());
+    Object& flying = rotationVaiseau && shipHolder ? *shipHolder : Owner();
+    flying.Move(Owner().Forward() * Time::Delta() * CurrentShipSpeed());
     if (const auto hud = HUDmanager_Felmi::Instance(); hud && hud->progressSlider)
         hud->progressSlider->SetValue(Owner().Position().z);
 }
@@ -343,9 +353,11 @@ void BehaviourShip_Felmi::Restart() {
         }
         CancelTweens(pivotGoAway);
         CancelTweens(Owner());
-        Owner().SetParent({});
+        Owner().SetParent(shipHolder);
         DestroyNow(pivotGoAway);
     }
+    // The holder goes back to the start of the tube with the ship.
+    if (shipHolder) shipHolder->SetPosition({0, 0, posStart.z}).SetRotation(Quaternion(1, 0, 0, 0));
     isDead = false;
     gameOn = false;
     CancelTweens(Owner());

@@ -25,6 +25,10 @@ public:
 
     float speed = 8;
     float defaultSpeed = 8;
+    /// Turns a holder of the ship and the camera instead of the world (an unfinished way of steering).
+    bool rotationVaiseau = false;
+    /// The holder in that way of steering, set when the ship starts.
+    Ref<Object> shipHolder;
     Ref<ParticleSystem> CanonFxSingleShoot;
     Ref<Object> CanonFXTripleShoot;
     std::vector<Ref<ParticleSystem>> fxTripleShoot;

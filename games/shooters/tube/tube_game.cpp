@@ -146,7 +146,9 @@ void GameManager_Felmi::RotateObstacles(float movementX) {
 void GameManager_Felmi::OnFrame() {
     if (!parentObstacles || !scriptShip) return;
     const Quaternion target = FromEuler(0, 0, eulerRotationTarget);
-    parentObstacles->SetLocalRotation(RotateTowards(parentObstacles->LocalRotation(), target, delta));
+    const bool turnShip = scriptShip->rotationVaiseau && scriptShip->shipHolder;
+    Object& turned = turnShip ? *scriptShip->shipHolder : *parentObstacles;
+    turned.SetLocalRotation(RotateTowards(turned.LocalRotation(), target, delta));
     const float turn = parentObstacles->LocalEuler().z;
     if (!scriptShip->pivotGoAway) {
         const Quaternion bank = FromEuler(0, 0, AngleBetween(turn, lastRotationZ) * kBankFactor);

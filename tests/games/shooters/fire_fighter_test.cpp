@@ -84,6 +84,27 @@ TEST_F(FireFighter, AFireOutOfWaterLosesADropAtOnceAndOneASecondAfter) {
     EXPECT_EQ(fire.currentCounterWater, 22);
 }
 
+TEST_F(FireFighter, DropsPastTheNeedPutAFireOutOnlyInPlayAndOnlyOnce) {
+    const Ref<Object> burning = Game().listFire.front();
+    FireBehaviour_Sarvu& fire = burning->Get<FireBehaviour_Sarvu>();
+    const auto drops = [&](int count) {
+        for (int i = 0; i < count; ++i) Copy(*Game().water, burning->Position(), Quaternion()).SetActive(true);
+        Frames(2);
+    };
+    const int alive = Game().fireAlive;
+    const int needed = static_cast<int>(fire.waterNeeded);
+    fire.currentCounterWater = needed - 1;
+    drops(1);
+    EXPECT_EQ(fire.currentCounterWater, needed);
+    EXPECT_TRUE(burning) << "the menu puts out no fire";
+    Tap({540, 1500});
+    Frames(2);
+    ASSERT_TRUE(Game().PartyInProgress);
+    drops(2);
+    EXPECT_FALSE(burning);
+    EXPECT_EQ(Game().fireAlive, alive - 1) << "two drops at once, one fire out";
+}
+
 TEST_F(FireFighter, TheRetryTakesTheLevelUpAgainAndCanStillBeWon) {
     RunOutOfTime();
     EXPECT_TRUE(Shown(UI_Types::Retry));

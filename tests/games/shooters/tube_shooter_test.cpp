@@ -1,8 +1,10 @@
 #include <limits>
 
+#include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "framework/util/value_convertor.h"
 #include "games/shooters/tube/rings.h"
+#include "games/shooters/tube/scene/tube_scene.h"
 #include "games/shooters/tube/ship.h"
 #include "games/shooters/tube/tube_game.h"
 #include "tests/support/play_test.h"
@@ -49,6 +51,17 @@ protected:
     static std::string Proceed() { return FindButton("retry") ? "retry" : "next"; }
 
     static double StoredMoney() { return std::stod(Prefs::GetText("Money", "0")); }
+
+    /// The rings that show four parts, all of them standing.
+    static std::vector<Ref<BehaviourObstacles_Felmi>> FullRings() {
+        std::vector<Ref<BehaviourObstacles_Felmi>> full;
+        for (const auto& ring : FindAllInScene<BehaviourObstacles_Felmi>()) {
+            if (ring->parts.size() == 4 &&
+                std::ranges::all_of(ring->parts, [](const auto& part) { return part->Owner().IsActive(); }))
+                full.push_back(ring);
+        }
+        return full;
+    }
 };
 
 TEST_F(TubeShooter, ANewPlayerStartsAtPowerTenAndRateOne) {
@@ -141,17 +154,32 @@ TEST_F(TubeShooter, ASecondStarInAFuryLeavesTheShipItsOwnColourAndRate) {
     EXPECT_EQ(Prefs::GetFloat("FireRate"), rate);
 }
 
+TEST_F(TubeShooter, TurningTheShipInsteadTurnsAHolderOfShipAndCameraAndTheWorldStaysStill) {
+    Launch([] {
+        BuildTubeScene();
+        FindInScene<BehaviourShip_Felmi>()->rotationVaiseau = true;
+    });
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("Ne FONCTIONNE PAS totallement !"));
+    ASSERT_TRUE(ship.shipHolder);
+    EXPECT_EQ(ship.Owner().Parent(), ship.shipHolder);
+    EXPECT_EQ(Camera::Main()->Owner().Parent(), ship.shipHolder);
+    const float start = ship.shipHolder->Position().z;
+    Drag({300, 1200}, {800, 1200}, 0.5f);
+    Play(1);
+    const Object& world = *GameManager_Felmi::Instance()->parentObstacles;
+    EXPECT_NEAR(DeltaAngle(world.LocalEuler().z, 0), 0, 0.01f);
+    EXPECT_GT(std::abs(DeltaAngle(ship.shipHolder->LocalEuler().z, 0)), 1) << "the holder turns";
+    EXPECT_GT(ship.shipHolder->Position().z, start + 1) << "and flies down the tube";
+}
+
 TEST_F(TubeShooter, SideChainsHitTheNeighboursOrFallBackToTheFarEnd) {
     Launch("tube-shooter");
     Tap();
     Play(0.2f);
-    auto rings = FindAllInScene<BehaviourObstacles_Felmi>();
-    const auto four = std::ranges::find_if(rings, [](const auto& ring) {
-        return ring->parts.size() == 4 &&
-               std::ranges::all_of(ring->parts, [](const auto& part) { return part->Owner().IsActive(); });
-    });
-    ASSERT_NE(four, rings.end());
-    BehaviourObstacles_Felmi& ring = **four;
+    const auto rings = FullRings();
+    ASSERT_FALSE(rings.empty());
+    BehaviourObstacles_Felmi& ring = *rings.front();
     ring.destruction = BehaviourObstacles_Felmi::typeDestruction::Side;
     for (const auto& part : ring.parts) part->SetLife(100);
     ring.parts[1]->Dead(false);
@@ -160,6 +188,33 @@ TEST_F(TubeShooter, SideChainsHitTheNeighboursOrFallBackToTheFarEnd) {
     EXPECT_EQ(ring.parts[3]->currentLife, 100 - 2 * ring.parts[2]->lifeMax)
         << "hit once as the left fallback and once as the right neighbour";
     EXPECT_EQ(ring.parts[0]->currentLife, 100);
+}
+
+TEST_F(TubeShooter, AnAllRingFallsWholeUnpaidAndOnlyTheLastChainOfABurstRuns) {
+    Launch("tube-shooter");
+    Play(0.2f);
+    const auto full = FullRings();
+    ASSERT_GE(full.size(), 2u);
+    GameManager_Felmi& game = *GameManager_Felmi::Instance();
+
+    BehaviourObstacles_Felmi& all = *full[0];
+    all.destruction = BehaviourObstacles_Felmi::typeDestruction::All;
+    for (const auto& part : all.parts) part->SetLife(100);
+    const double before = game.currentScore;
+    all.parts[0]->GetTouch(1000, true);
+    EXPECT_EQ(game.currentScore, before + 100) << "only the remaining life of the part shot";
+    Play(0.15f);
+    for (const auto& part : all.parts) EXPECT_TRUE(part->isDead);
+    EXPECT_EQ(game.currentScore, before + 100) << "the rest of the ring pays nothing";
+
+    BehaviourObstacles_Felmi& side = *full[1];
+    side.destruction = BehaviourObstacles_Felmi::typeDestruction::Side;
+    for (const auto& part : side.parts) part->SetLife(100);
+    side.parts[0]->GetTouch(1000, true);
+    side.parts[2]->GetTouch(1000, true);
+    Play(0.15f);
+    EXPECT_EQ(side.parts[1]->currentLife, 100 - side.parts[2]->lifeMax) << "the first part's chain never ran";
+    EXPECT_EQ(side.parts[3]->currentLife, 100 - side.parts[2]->lifeMax);
 }
 
 }

@@ -101,6 +101,8 @@ TEST_F(ChestLock, AnOpenChestTakesNoTapsAndMovesPlayOnOnce) {
     ASSERT_TRUE(next);
     EXPECT_NE(next, opened);
     EXPECT_NEAR(next->Owner().Position().y, Row().Islands()[1]->Position().y + 0.35f, 0.1f) << "it lands on its island";
+    const Vector3 view = Row().Islands()[1]->Position() + Row().posCamToChestIngameOffset;
+    EXPECT_LT(Length(Row().mainCamera->Position() - view), 0.01f) << "the camera looks at the island now played";
     const Slider& slider = *FindInScene<UI_GamePlay>()->sliderProgress;
     EXPECT_FLOAT_EQ(slider.Max(), static_cast<float>(next->StartingCount()));
     EXPECT_FLOAT_EQ(slider.Value(), 0);
