@@ -244,5 +244,11 @@ TEST_F(NumberPath, MoreNumbersThanColoursStopTheBuild) {
     EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
+TEST_F(NumberPath, TheGridCheckLogsTheFirstLevelsSizeColumnsAndCells) {
+    Launch([] { NewObject("Check").Add<GameManager_Gavri>().caseList = {{Grid({"1.", "..", "#."})}, {Grid({"1"})}}; });
+    Frames(2);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("6", "Colonne :: 2", "0/0", "0/1", "0/2", "1/0", "1/1", "1/2"));
+}
+
 }
 }
