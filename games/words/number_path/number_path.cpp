@@ -182,6 +182,7 @@ void CaseScript::DetectCollision(Color color, bool onIt) {
         if (change) return;
         currentColor = color;
         Paint(color);
+        if (exploseEffect) exploseEffect->StartColor = color;
         change = true;
         return;
     }
@@ -196,6 +197,7 @@ void CaseScript::DetectCollision(Color color, bool onIt) {
         RestCube();
     }
     if (splash) splash->SetActive(false);
+    if (exploseEffect) exploseEffect->Play();
 }
 
 void CaseScript::RestCube() {
@@ -232,6 +234,10 @@ void CaseScript::Progress(Vector3 axis) {
 void CaseScript::Landed() {
     idProgress = kNoTween;
     RestCube();
+    if (touchFloorEffect) {
+        touchFloorEffect->StartColor = currentColor;
+        touchFloorEffect->Play();
+    }
     if (splash) {
         const Vector3 euler = splash->LocalEuler();
         splash->SetLocalEuler({static_cast<float>(EffectsRandom().Int(0, 360)), euler.y, euler.z});

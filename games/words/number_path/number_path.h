@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/int_grid.h"
 #include "engine/text/text_3d.h"
@@ -73,6 +74,10 @@ public:
     float halfSizeBlock = 0.25f;
     float halfSizeSprite = 0.5f;
     Vector3 scaleText{1};
+    /// Goes off when a painted cell is cleared, in the colour it had.
+    Ref<ParticleSystem> exploseEffect;
+    /// Goes off when the cube lands, in the cell's colour.
+    Ref<ParticleSystem> touchFloorEffect;
     Ref<Object> splash;
     bool change = false;
     TweenId idProgress = kNoTween;

@@ -1,5 +1,7 @@
 #include "games/words/number_path/number_path_panels.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/graphic.h"
 #include "framework/flow/level_manager.h"
 #include "framework/ui/ui_controller.h"
@@ -69,6 +71,20 @@ void Menu_Panel_Gavri::functionTutoLoop() {
     hand.SetPosition(posStart);
     hand.SetLocalScale(ScaleStart);
     TweenScale(hand, ScaleStart - Vector3(0.3f), 1).OnComplete(this, [this] { Swipe(-2, 3); });
+}
+
+void GameManager_Gavri::OnFirstFrame() {
+    if (caseList.empty()) return;
+    const IntGrid& grid = caseList.front().game;
+    const int first = grid.Length(0);
+    const int values = first * grid.Length(1);
+    Log::Error(fmt::format("{}", values));
+    if (first == 0) return;
+    const int columns = values / first;
+    Log::Error(fmt::format("Colonne :: {}", columns));
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < first; ++j) Log::Error(fmt::format("{}/{}", i, j));
+    }
 }
 
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_handler.h"
 #include "framework/ui/ui_panel.h"
+#include "games/words/number_path/number_path.h"
 
 namespace recess::words {
 
@@ -55,5 +57,14 @@ private:
 };
 
 class GamePlay_Panel_Gavri final : public UIPanel {};
+
+/// A check of how a level grid reads: logs the first level's size, its columns and the name of every cell.
+class GameManager_Gavri final : public Component {
+public:
+    std::vector<CaseGame> caseList;
+
+private:
+    void OnFirstFrame() override;
+};
 
 }

@@ -66,7 +66,8 @@ public:
     }
 
     void ClearSelection() {
-        if (SelectedLetters.empty()) return;
+        // While a sent word is consumed its cells are still listed, to be shrunk one by one.
+        if (SelectedLetters.empty() || m_Consuming) return;
         VibrationManager::VibrateFailure();
         for (const auto& cell : SelectedLetters) cell->Deselect();
         SelectedLetters.clear();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
@@ -149,6 +151,20 @@ TEST_F(RailSlider, TheTrackUsesEachMiddlePieceOnceAndRefusesALevelLongerThanItsP
     EXPECT_TRUE(track.AddMiddleCurveToGenerated());
     EXPECT_FALSE(track.AddMiddleCurveToGenerated());
     EXPECT_THAT(Logged(LogLevel::Error), Not(testing::IsEmpty()));
+}
+
+TEST_F(RailSlider, FencesRunToFiveShortOfTheEndAndThePieceTheirLookupsAddedIsHidden) {
+    Start();
+    auto& track = *CurveManager_Mopek::Instance;
+    // Start, six middles, the end and the one the last fences' lookups appended past it.
+    ASSERT_EQ(track.GeneratedCurves.size(), 9u);
+    for (std::size_t piece = 0; piece < 8; ++piece) EXPECT_TRUE(track.GeneratedCurves[piece]->Owner().IsActive());
+    EXPECT_FALSE(track.GeneratedCurves.back()->Owner().IsActive());
+    const float built = track.GeneratedCurveDistances[7];
+    const auto& fences = track.fencesParent->Children();
+    EXPECT_EQ(Count(fences), static_cast<int>(std::ceil((built - 5) / 0.5f)));
+    const float drop = 0.5f + track.fence->LocalScale().y * 0.5f;
+    EXPECT_THAT(fences.front()->Position(), IsNear(track.CalcPositionByDistance(0) - Vector3(0, drop, 0), 1e-3f));
 }
 
 TEST_F(RailSlider, TheStoredLevelPicksTheThemeAndTitles) {

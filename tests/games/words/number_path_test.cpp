@@ -149,6 +149,33 @@ TEST_F(NumberPath, BackingUpCutsThePathAndAnIllegalStepClearsIt) {
     EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
+TEST_F(NumberPath, ALandingGlintsAndAClearingPuffsInThePathsColour) {
+    Open({Grid({"3...", "....", "#..."})});
+    CaseScript& start = At(0, 0);
+    Stroke({{0, 0}, {1, 0}});
+    Play(0.3f);
+    CaseScript& landed = At(1, 0);
+    EXPECT_TRUE(landed.touchFloorEffect->IsAlive());
+    EXPECT_EQ(landed.touchFloorEffect->StartColor, start.currentColor);
+    EXPECT_FALSE(landed.exploseEffect->IsAlive());
+
+    // Cleared, the cell puffs in the colour it had.
+    Stroke({{1, 0}});
+    EXPECT_TRUE(landed.exploseEffect->IsAlive());
+    EXPECT_EQ(landed.exploseEffect->StartColor, start.currentColor);
+
+    // A cube cleared while it rolls is snapped back and never lands.
+    Play(1);
+    Stroke({{0, 0}, {0, 1}, {0, 0}}, true, 1);
+    CaseScript& rolled = At(0, 1);
+    EXPECT_FALSE(rolled.change);
+    EXPECT_TRUE(rolled.exploseEffect->IsAlive());
+    Play(0.5f);
+    EXPECT_FALSE(rolled.touchFloorEffect->IsAlive());
+    EXPECT_FALSE(rolled.splash->IsActive());
+    EXPECT_EQ(rolled.parentCube->LocalPosition(), Vector3(0));
+}
+
 TEST_F(NumberPath, PathsKeepOutOfEachOtherAndAPressOnOneClearsIt) {
     Open({Grid({"2..", "...", "..2"})});
     CaseScript& first = At(0, 0);
@@ -215,6 +242,12 @@ TEST_F(NumberPath, MoreNumbersThanColoursStopTheBuild) {
     Open({Grid({"1.1.1.1.1.1.", "1.1.1.1.1.1."})});
     EXPECT_THAT(Logged(LogLevel::Error), Contains("BUUUG :: pas assez de couleur pour tous les nombres"));
     EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
+TEST_F(NumberPath, TheGridCheckLogsTheFirstLevelsSizeColumnsAndCells) {
+    Launch([] { NewObject("Check").Add<GameManager_Gavri>().caseList = {{Grid({"1.", "..", "#."})}, {Grid({"1"})}}; });
+    Frames(2);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("6", "Colonne :: 2", "0/0", "0/1", "0/2", "1/0", "1/1", "1/2"));
 }
 
 }

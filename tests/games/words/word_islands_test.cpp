@@ -102,9 +102,10 @@ TEST_F(WordIslands, ASentWordLeavesItsTilesEmptyForGood) {
     Play(1.2f);
     Press("validate");
     EXPECT_EQ(Manager().m_CurrentScore, 21);
-    // While the word is consumed a tap on the next island's tiles is ignored.
+    // While the word is consumed a tap on the next island's tiles, or on the sand, is ignored.
     TapTile(*Island(1).TilesInIsland.front());
     EXPECT_FALSE(Island(1).TilesInIsland.front()->Selected);
+    Tap(Vector2(Camera::Main()->WorldToScreen(Island(1).Owner().Position() + Vector3(0, 0, 3.8f))));
     Play(1.5f);
     EXPECT_THAT(Manager().SelectedLetters, IsEmpty());
     for (const auto& tile : Island(0).TilesInIsland) {

@@ -77,5 +77,16 @@ TEST_F(WordReplace, ALetterThatMakesNoWordStaysAndTheHandIsRefilled) {
     EXPECT_FALSE(HandCell(0).Free());
 }
 
+TEST_F(WordReplace, WithNoShortWordTheRowSpellsError) {
+    Launch([] {
+        TextResources::Provide("common_words", "ab\nabcdefg\n");
+        BuildWordReplace();
+    });
+    Press("play");
+    Play(1);
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("Word bank short is empty"));
+    EXPECT_EQ(Manager().TableCards->CurrentWord(), "ERROR");
+}
+
 }
 }

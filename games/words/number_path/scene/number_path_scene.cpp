@@ -7,6 +7,7 @@
 #include "framework/ui/ui_controller.h"
 #include "games/words/number_path/number_path.h"
 #include "games/words/number_path/number_path_panels.h"
+#include "kit/effects/effects.h"
 #include "kit/models/model.h"
 #include "kit/models/primitives.h"
 #include "kit/shapes.h"
@@ -31,6 +32,13 @@ CaseScript& CellTemplate(Object& parent) {
     Object& splash = Model(root, "Splash", Shared(Disc, 0.3f, kWhite, 12), kBack * 0.13f);
     splash.SetLocalEuler({-90, 0, 0});
     cell.splash = splash;
+    // Both face the camera, in front of the cell.
+    Object& clear = root.AddChild("ClearPuff").SetLocalPosition(kBack * 0.5f).SetLocalEuler({-90, 0, 0});
+    clear.SetLocalScale(0.5f);
+    cell.exploseEffect = Puff(clear);
+    Object& land = root.AddChild("LandSparkle").SetLocalPosition(kBack * 0.5f).SetLocalEuler({-90, 0, 0});
+    land.SetLocalScale(0.4f);
+    cell.touchFloorEffect = Sparkle(land);
     Object& pivot = root.AddChild("CubePivot").SetLocalPosition(kBack * 0.4f);
     cell.parentCube = pivot;
     cell.cube = Model(pivot, "Cube", Shared(RoundedBox, Vector3(0.55f), 0.12f, kWhite));
