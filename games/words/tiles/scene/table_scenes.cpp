@@ -89,7 +89,8 @@ void AddScore(ObjectArg parent, TileManager& manager) {
     Image& plate = Plate(parent, AtTop(120), {420, 150});
     Text(plate, "SCORE", AtTop(28), 40, kLilac);
     manager.ScoreDisplayer = Text(plate, "0", AtBottom(50), 84);
-    manager.ScoreBonusDisplayer = Text(parent, "", AtTop(120, 330), 64, kYellow);
+    // Between the plate and the button in the top right corner, clear of both.
+    manager.ScoreBonusDisplayer = Text(parent, "", AtTop(120, 285), 56, kYellow);
     manager.FeedbackDisplayer = Hidden(Text(parent, "", AtTop(270), 60, kMint));
 }
 
