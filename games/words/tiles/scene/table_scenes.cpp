@@ -91,7 +91,8 @@ void AddScore(ObjectArg parent, TileManager& manager) {
     manager.ScoreDisplayer = Text(plate, "0", AtBottom(50), 84);
     // Between the plate and the button in the top right corner, clear of both.
     manager.ScoreBonusDisplayer = Text(parent, "", AtTop(120, 285), 56, kYellow);
-    manager.FeedbackDisplayer = Hidden(Text(parent, "", AtTop(270), 60, kMint));
+    // Room for the two lines of a long word's bonus, which would otherwise shrink into one.
+    manager.FeedbackDisplayer = Hidden(Resize(Text(parent, "", AtTop(270), 60, kMint), {900, 150}));
 }
 
 /// The 9 by 9 board on a content that scrolls behind a window.
