@@ -96,6 +96,22 @@ AqueductLevel& AddLevel(Object& parent, std::string name, const std::vector<int>
     return level;
 }
 
+/// A meadow with a pond, ringed by trees, bushes and rocks around the place where the levels stand.
+void AddValley() {
+    Object& valley = NewObject("Valley");
+    Model(valley, "Meadow", Shared(GroundDisc, 90.f, kGrass, kGrass.Darker(0.2f)));
+    Model(valley, "Pond", Shared(Disc, 14.f, kWater, 24), {6, 0.05f, -30});
+    const Vector3 middle{2, 0, -8};
+    Model(valley, "Trees",
+          Strew({RoundTree(kGreen, 1), PineTree(kTeal), RoundTree(kLime, 2), PineTree(kGreen.Darker(0.1f))},
+                {.Count = 16, .InnerRadius = 19, .OuterRadius = 26, .Scale = 3, .Seed = 3}),
+          middle);
+    Model(valley, "Bushes",
+          Strew({Bush(kGreen), Rock(kSilver, 1), Flower(kPink), Bush(kLime), Flower(kYellow), Rock(kSilver, 2)},
+                {.Count = 24, .InnerRadius = 13, .OuterRadius = 18, .Scale = 2, .Seed = 5}),
+          middle);
+}
+
 /// Tells how far the water runs.
 class WaterGauge final : public Component {
 public:
@@ -127,12 +143,11 @@ void BuildAqueduct() {
     AddServices();
     kit::AddSounds(kit::Music::Calm);
     Stage(Mood::Day, {0, 40, -30}, {0, 0, 0});
-    Model(NewObject("Valley"), "Meadow", Shared(GroundDisc, 90.f, kGrass, kGrass.Darker(0.2f)));
-    Model(NewObject("Stream"), "Water", Shared(Disc, 14.f, kWater, 24), {6, 0.05f, -30});
+    AddValley();
 
     // The camera rides on a holder that the level puts on its pieces.
     Object& holder = NewObject("CameraHolder");
-    Camera::Main()->Owner().SetParent(holder).SetLocalPosition({2, 40, -22}).LookAt({2, kChannel - 6, -4});
+    Camera::Main()->Owner().SetParent(holder).SetLocalPosition({2, 46, -28}).LookAt({2, kChannel - 8, -7});
 
     Object& game = NewObject("Game");
     game.SetActive(false);
