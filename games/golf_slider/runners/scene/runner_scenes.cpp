@@ -147,7 +147,15 @@ void BuildLaneDashScene() {
     Object& road = NewObject("Road");
     auto& recycler = road.Add<Recycler>();
     recycler.Runner = runner;
-    for (int i = 0; i < kRows; ++i) recycler.Pieces.emplace_back(Row(road, 60 + kRowSpacing * static_cast<float>(i)));
+    // Two seconds of open road before the first blocks, so that a newcomer sees them coming.
+    const float firstRow = 200;
+    const float runUp = firstRow - kRowSpacing / 2 + 50;
+    Object& start = road.AddChild("RunUp").SetPosition({0, 0, firstRow - kRowSpacing / 2 - runUp / 2});
+    Backdrop(start, "Road", Shared(Sheet, 14.f, runUp, kSlate.Lighter(0.15f)), {0, 0, 0});
+    Backdrop(start, "Verge", Shared(Sheet, 200.f, runUp, kGrass), {0, -0.05f, 0});
+    for (int i = 0; i < kRows; ++i) {
+        recycler.Pieces.emplace_back(Row(road, firstRow + kRowSpacing * static_cast<float>(i)));
+    }
     recycler.Redraw = [](Object& row) { row.Find<DashObstacle>()->Shuffle(); };
     AddScore(frame.Gameplay);
 }
