@@ -142,7 +142,8 @@ void BuildLaneDashScene() {
     const Character rider = NewCharacter(runner, "Rider", kBlue);
     GameManager::OnGameStarted.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", true); });
     GameManager::OnGameEnded.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", false); });
-    AddChase(runner, {0, 7, -11}, {0, 1, 14}, Mood::Day);
+    // Far enough back that the runner stays in sight in the outer lanes of a tall screen.
+    AddChase(runner, {0, 8.5f, -16}, {0, 1, 14}, Mood::Day);
 
     Object& road = NewObject("Road");
     auto& recycler = road.Add<Recycler>();
