@@ -215,7 +215,8 @@ void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     AddDiscardPile(panel, manager);
     Resize(PrimaryButton(panel, "validate", "CHECK", AtBottom(190)), {420, 150}).OnClick(table, &TileTable::CheckTable);
 
-    Label& praise = Text(panel, "", AtCenter(70), 150, kYellow);
+    // Over the lower part of the table, clear of its middle, where the move just checked comes to rest.
+    Label& praise = Text(panel, "", AtCenter(-300), 150, kYellow);
     praise.Owner().SetName("Praise").SetLocalScale(0);
     manager.HandDisplayer = praise;
 
