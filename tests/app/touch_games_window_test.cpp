@@ -9,16 +9,6 @@ protected:
     bool Becomes(const std::string& key, int value) {
         return Eventually([&] { return Stored<int>(key) == value; });
     }
-    /// Gestures that the game missed, because a panel was still sliding in or out, are simply made again.
-    static bool AfterRepeated(const std::function<void()>& gestures, const std::function<bool()>& condition) {
-        constexpr int kAttempts = 6;
-        constexpr double kPatience = 3;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            gestures();
-            if (Eventually(condition, kPatience)) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(TouchGamesWindow, AFlickThrowsTheTowersBallThroughTheLowestHoop) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,17 @@ protected:
     void Resize(glm::ivec2 size);
     /// Runs xdotool, where "%1" is the window: `Xdotool({"key", "space"})`.
     std::string Xdotool(std::vector<std::string> arguments);
+
+    /// Gestures that the game missed, because a panel was still sliding in or out, are simply made again.
+    static bool AfterRepeated(const std::function<void()>& gestures, const std::function<bool()>& condition) {
+        constexpr int kAttempts = 6;
+        constexpr double kPatience = 3;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            gestures();
+            if (Eventually(condition, kPatience)) return true;
+        }
+        return false;
+    }
 
     /// What the display shows there now.
     Color ColorAt(Vector2 position) const;

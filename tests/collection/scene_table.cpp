@@ -129,8 +129,8 @@ const SceneRow kRows[] = {
      .LostBy = "leaning hard into the first bend"},
     {.Scene = "lane-dash", .LostBy = "keeping to the lane of the next block", .Changes = "^[0-9]+$"},
     {.Scene = "fly-runner", .Changes = "^[0-9]+$"},
-    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces$", .LeftToChance = false},
-    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps$", .LeftToChance = false},
+    {.Scene = "bounce-ball", .Changes = "^[0-9]+ bounces?$", .LeftToChance = false},
+    {.Scene = "charge-jump", .Changes = "^[0-9]+ jumps?$", .LeftToChance = false},
 
     // Slicing and timing
     // From the third level on, where enemy blocks stand in the tunnel.

@@ -26,6 +26,14 @@ void TurnAndBreathe(Component& owner, Object& letter, TweenId& tween);
 /// Brings a deselected letter back to rest.
 void SettleLetter(Component& owner, Object& letter, TweenId& tween);
 
+/// A word as its tiles show it, whatever the case of the list that it came from.
+inline std::string InCapitals(std::string word) {
+    for (char& c : word) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return word;
+}
+
 /// The selection of letters that spells a word, its score with its count, the validate button and the consume
 /// animation of a sent word, over cells of type `Cell` (with `DisplayedLetter`, `RemoveLetter`, `Deselect` and
 /// `ConsumeLetter`).
@@ -89,7 +97,7 @@ public:
             return;
         }
         const std::string word = CurrentWord();
-        CurrentWordDisplayer->Text = word;
+        CurrentWordDisplayer->Text = InCapitals(word);
         TweenScale(*CurrentWordDisplayer, Vector3(1.1f), 0.05f).PingPong(1);
         CurrentWordValid = WordBankManager::Instance->CheckWord(word);
         if (CurrentWordValid) {

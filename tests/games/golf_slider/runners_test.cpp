@@ -70,7 +70,8 @@ TEST_F(Runners, EveryTriggerScoresAndABlockEndsTheRun) {
         row->Coin->SetActive(false);
     }
     m_Hand.SetKey(Key::Right, true);
-    Play(2);
+    // Past the run-up and two rows.
+    Play(3.5f);
     EXPECT_GE(GameManager::Instance->CurrentScore(), 2);
     EXPECT_THAT(Logged(LogLevel::Info), Contains("woosh"));
     m_Hand.SetKey(Key::Right, false);

@@ -190,6 +190,23 @@ TEST_F(RailSlider, ADragLeansByItsLengthInDragUnitsAndIgnoresLessThanOne) {
     }
 }
 
+TEST_F(RailSlider, LeaningForLongKeepsTheRiderStandingOnItsBoard) {
+    auto& rider = Start();
+    const Vector2 from = Hand::ScreenCentre();
+    m_Hand.Down(from);
+    Frames(1);
+    m_Hand.MoveTo(from + Vector2(20, 0));
+    Frames(1);
+    // A lean that changes every frame, while the crouch of the carve plays.
+    for (int frame = 0; frame < 90 && !rider.inAir && !rider.isDead; ++frame) {
+        m_Hand.MoveTo(from + Vector2(20 + 2.f * static_cast<float>(frame % 30), 0));
+        Frames(1);
+    }
+    const Object& board = *rider.playerModel;
+    const Object& body = *board.FindChild("Rider");
+    EXPECT_GT(body.Position().y - board.Position().y, -0.3f);
+}
+
 TEST_F(RailSlider, TheAutomaticPlayerWinsFiveLevelsInARow) {
     Launch("rail-slider");
     for (int level = 1; level <= 5; ++level) {

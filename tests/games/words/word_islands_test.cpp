@@ -68,6 +68,9 @@ TEST_F(WordIslands, ACompletedIslandSendsTheCameraOnAndKeepsTheWordSelected) {
     EXPECT_EQ(Level().currentIsland, 1);
     EXPECT_EQ(Count(Manager().SelectedLetters), 3);
     EXPECT_TRUE(FindButton("validate"));
+    std::string word;
+    for (const auto& tile : Island(0).TilesInIsland) word += CharText(tile->DisplayedLetter()->Letter);
+    EXPECT_EQ(Manager().CurrentWordDisplayer->Text, InCapitals(word)) << "shown as its tiles show it";
     Play(1.1f);
     EXPECT_LT(Distance(CameraPosition(), start + kForward * 50.f), 0.01f);
 }

@@ -12,6 +12,7 @@
 #include "games/golf_slider/runners/runners.h"
 #include "kit/character/character.h"
 #include "kit/effects/effects.h"
+#include "kit/landscape.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/pickups.h"
@@ -28,6 +29,8 @@ using namespace kit;
 constexpr int kRows = 14;
 constexpr int kRings = 14;
 constexpr float kRingSpacing = 60;
+constexpr int kIslands = 8;
+constexpr float kIslandSpacing = 70;
 
 /// Moves whatever the runner has left behind to the far end of the line and draws it anew.
 class Recycler : public Component {
@@ -106,6 +109,26 @@ Object& Row(Object& parent, float z) {
     return row;
 }
 
+/// The sea far below, which keeps under the camera, and islands that the craft flies past.
+void AddSea(Camera& camera, Object& craft) {
+    // The camera's rig follows the craft along the run only, so the sea keeps its height.
+    Object& sea = camera.Owner().Parent()->AddChild("Sea").SetPosition({0, -2, craft.Position().z});
+    Backdrop(sea, "Water", Shared(Disc, 700.f, kWater, 32), {0, 0, 200});
+    Object& islands = NewObject("Islands");
+    auto& recycler = islands.Add<Recycler>();
+    recycler.Runner = craft;
+    recycler.Spacing = kIslandSpacing;
+    for (int i = 0; i < kIslands; ++i) {
+        const float side = i % 2 ? 1.f : -1.f;
+        Object& island = islands.AddChild("Island").SetPosition(
+            {side * (30 + 12 * Scatter(i, 7)), -1.5f, 80 + kIslandSpacing * static_cast<float>(i)});
+        Model(island, "Sand", Shared(GroundDisc, 9.f, kSand, kSand.Darker(0.2f)));
+        Model(island, "Palm", Shared(PalmTree), {2, 0.5f, 1}).SetLocalScale(3);
+        Model(island, "Bush", Shared(Bush, kGreen), {-3, 0.5f, -2}).SetLocalScale(3);
+        recycler.Pieces.emplace_back(island);
+    }
+}
+
 }
 
 void BuildLaneDashScene() {
@@ -119,12 +142,21 @@ void BuildLaneDashScene() {
     const Character rider = NewCharacter(runner, "Rider", kBlue);
     GameManager::OnGameStarted.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", true); });
     GameManager::OnGameEnded.Add(rider.Motion, [&motion = rider.Motion] { motion.SetFlag("Run", false); });
-    AddChase(runner, {0, 7, -11}, {0, 1, 14}, Mood::Day);
+    // Far enough back that the runner stays in sight in the outer lanes of a tall screen.
+    AddChase(runner, {0, 8.5f, -16}, {0, 1, 14}, Mood::Day);
 
     Object& road = NewObject("Road");
     auto& recycler = road.Add<Recycler>();
     recycler.Runner = runner;
-    for (int i = 0; i < kRows; ++i) recycler.Pieces.emplace_back(Row(road, 60 + kRowSpacing * static_cast<float>(i)));
+    // Two seconds of open road before the first blocks, so that a newcomer sees them coming.
+    const float firstRow = 200;
+    const float runUp = firstRow - kRowSpacing / 2 + 50;
+    Object& start = road.AddChild("RunUp").SetPosition({0, 0, firstRow - kRowSpacing / 2 - runUp / 2});
+    Backdrop(start, "Road", Shared(Sheet, 14.f, runUp, kSlate.Lighter(0.15f)), {0, 0, 0});
+    Backdrop(start, "Verge", Shared(Sheet, 200.f, runUp, kGrass), {0, -0.05f, 0});
+    for (int i = 0; i < kRows; ++i) {
+        recycler.Pieces.emplace_back(Row(road, firstRow + kRowSpacing * static_cast<float>(i)));
+    }
     recycler.Redraw = [](Object& row) { row.Find<DashObstacle>()->Shuffle(); };
     AddScore(frame.Gameplay);
 }
@@ -142,10 +174,14 @@ void BuildFlyRunnerScene() {
           Shape{Capsule(0.6f, 3, kOrange).Turned(90, 0, 0), Sphere(0.5f, kSky).At(0, 0.35f, 0.5f),
                 RoundedBox({4, 0.15f, 0.9f}, 0.07f, kWhite),
                 RoundedBox({1.6f, 0.12f, 0.5f}, 0.05f, kWhite).At(0, 0, -1.3f),
-                Box({0.1f, 0.7f, 0.5f}, kRed).At(0, 0.4f, -1.3f)});
+                Box({0.1f, 0.7f, 0.5f}, kRed).At(0, 0.4f, -1.3f), Sphere(0.25f, kRed).At(0, 0, 1.55f)});
+    Object& propeller =
+        Model(cockpit, "Propeller", Shape{RoundedBox({1.8f, 0.22f, 0.06f}, 0.05f, kInk.Lighter(0.3f))}, {0, 0, 1.75f});
+    Spin(propeller, 900);
     player.CockpitGO = cockpit;
-    AddChase(craft, {0, 16, -12}, {0, 12, 14}, Mood::Sunset);
+    Camera& camera = AddChase(craft, {0, 16, -12}, {0, 12, 14}, Mood::Sunset);
     Clouds({}, {0, 0, 300}, 200);
+    AddSea(camera, craft);
 
     Object& sky = NewObject("Rings");
     auto& recycler = sky.Add<Recycler>();
@@ -166,10 +202,17 @@ void BuildFlyRunnerScene() {
     AddScore(frame.Gameplay);
 }
 
+/// "1 bounce", "2 bounces".
+std::string Counted(int count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 void BuildBounceBallScene() {
     const Frame frame = AddFrame("BOUNCE\nBALL", kBounceBallHowToPlay);
-    Stage(Mood::Candy, {0, 3.5f, -7}, {0, 1.2f, 0}, 50);
-    Model({}, "Floor", Shared(GroundDisc, 6.f, kMint, kTeal));
+    Stage(Mood::Candy, {0, 2.6f, -5.2f}, {0, 1.3f, 0}, 50);
+    // Just under the floor, so that the two never fight over the same depth.
+    Landscape({}, Land::Sweets, 6, kDown * 0.05f);
+    Model({}, "Floor", Shared(GroundDisc, 3.f, kMint, kTeal));
     auto& bounce = NewObject("Bouncer").Add<BouncePlayer>();
     Object& ball = bounce.Owner().AddChild("Ball");
     Model(ball, "Model", Shared(BeachBall), {0, 0.5f, 0});
@@ -180,32 +223,53 @@ void BuildBounceBallScene() {
     bounce.delay = 0.5f;
     Label& count = Text(frame.Gameplay, "0 bounces", AtTop(120), 72);
     bounce.Landed.Add(count, [&count, landings = std::make_shared<int>(0)] {
-        count.Text = std::to_string(++*landings) + " bounces";
+        count.Text = Counted(++*landings, "bounce", "bounces");
     });
+}
+
+/// A chunky little jelly with eyes, cheeks and feet, which squashes as it charges.
+Shape Jelly() {
+    return Shape{RoundedBox(Vector3(1.2f), 0.4f, kLilac),
+                 Sphere(0.15f, kInk).At(-0.25f, 0.18f, -0.6f),
+                 Sphere(0.15f, kInk).At(0.25f, 0.18f, -0.6f),
+                 Sphere(0.05f, kWhite).At(-0.21f, 0.23f, -0.73f),
+                 Sphere(0.05f, kWhite).At(0.29f, 0.23f, -0.73f),
+                 Sphere(0.11f, kPink).At(-0.42f, -0.05f, -0.56f),
+                 Sphere(0.11f, kPink).At(0.42f, -0.05f, -0.56f),
+                 Capsule(0.05f, 0.24f, kInk).Turned(0, 0, 90).At(0, -0.08f, -0.61f),
+                 Sphere(0.22f, kLilac.Darker(0.15f)).At(-0.32f, -0.55f, -0.1f),
+                 Sphere(0.22f, kLilac.Darker(0.15f)).At(0.32f, -0.55f, -0.1f)};
 }
 
 void BuildChargeJumpScene() {
     const Frame frame = AddFrame("CHARGE\nJUMP", kChargeJumpHowToPlay);
-    Stage(Mood::Day, {0, 7, -15}, {0, 3, 0}, 55);
+    Stage(Mood::Day, {0, 4.5f, -9}, {0, 2.2f, 0}, 55);
+    Landscape({}, Land::Meadow, 12, kDown * 0.05f);
     Object& ground = NewObject("Ground").SetPosition({0, -0.5f, 0});
     ground.Add<BoxCollider>(Vector3(80, 1, 80));
-    Model(ground, "Model", Shared(GroundDisc, 30.f, kGrass, kBrown), {0, 0.5f, 0});
+    Model(ground, "Model", Shared(GroundDisc, 12.f, kGrass, kBrown), {0, 0.5f, 0});
     Object& jumper = NewObject("Jumper").SetPosition({0, 0.6f, 0});
     auto& body = jumper.Add<Body>();
     body.Mass = 1;
     body.AngularDrag = 2;
     jumper.Add<BoxCollider>(Vector3(1.2f));
     auto& control = jumper.Add<Kovin_PlayerControl>();
-    control.MODEL = Model(jumper, "Model",
-                          Shape{RoundedBox(Vector3(1.2f), 0.35f, kLilac), Sphere(0.14f, kInk).At(-0.25f, 0.2f, -0.6f),
-                                Sphere(0.14f, kInk).At(0.25f, 0.2f, -0.6f)});
+    control.MODEL = Model(jumper, "Model", Shared(Jelly));
     control.ChargeMaxScale = {1.25f, 0.65f, 1.25f};
     control.SmallJumpForce = 2.5f;
     control.MinJumpForce = 4;
     control.MaxJumpForce = 8;
+    // A puff left on the ground at each take-off.
+    Object& dust = NewObject("TakeOff");
+    ParticleSystem& puff = Puff(dust, kWhite);
     Label& count = Text(frame.Gameplay, "0 jumps", AtTop(120), 72);
-    control.Jumped.Add(
-        count, [&count, jumps = std::make_shared<int>(0)](float) { count.Text = std::to_string(++*jumps) + " jumps"; });
+    control.Jumped.Add(count, [&count, puff = Ref<ParticleSystem>(puff), from = Ref<Object>(jumper),
+                               jumps = std::make_shared<int>(0)](float) {
+        count.Text = Counted(++*jumps, "jump", "jumps");
+        if (!puff || !from) return;
+        puff->Owner().SetPosition(from->Position() * Vector3(1, 0, 1) + kUp * 0.1f);
+        puff->Play();
+    });
 }
 
 }

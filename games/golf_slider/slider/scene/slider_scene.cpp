@@ -146,11 +146,14 @@ PlayerSliderBehavior& AddRider() {
     Object& model = rider.AddChild("Board").SetLocalPosition({0, -0.45f, 0});
     model.Add<Animator>(RiderMoves());
     Model(model, "Snowboard", Shared(Snowboard, kCoral)).SetLocalEuler({0, 90, 0});
-    const Character character = NewCharacter(model, "Rider", kTeal, {0, 0.02f, 0});
+    // The rider shifts its weight on a holder of its own: were it the object that the animator moves, each shift
+    // would be taken for a new rest and the crouch would add up until the rider sank through the board.
+    Object& lean = model.AddChild("Lean");
+    const Character character = NewCharacter(lean, "Rider", kTeal, {0, 0.02f, 0});
     character.Root.SetLocalEuler({0, 90, 0});
     AddHat(character.HatSocket, 2);
     behaviour.playerModel = model;
-    behaviour.playerCharacterModel = character.Root;
+    behaviour.playerCharacterModel = lean;
     behaviour.speedParticles = Snow(rider.AddChild("Speed"), Vector3(3, 2, 3));
     behaviour.sparkParticles = Sparks(model.AddChild("Sparks"), kGold);
     Object& land = NewTemplate("LandPuff");

@@ -40,16 +40,21 @@ glm::ivec2 Step(int angle) {
 
 kit::Shape ChannelShape(Shape shape) {
     const Color wall = kStone.Darker(0.08f);
-    kit::Shape channel{RoundedBox({3.2f, 0.5f, 3.2f}, 0.12f, kStone).At(0, kChannel - 0.65f, 0)};
+    // The floor lies deep enough below the water that the band of the river, which turns to face the eye and
+    // widens at corners, never dips into it.
+    const float floor = kChannel - 0.9f;
+    const float wallHeight = 1.3f;
+    const float wallMiddle = floor + wallHeight / 2;
+    kit::Shape channel{RoundedBox({3.2f, 0.5f, 3.2f}, 0.12f, kStone).At(0, floor - 0.25f, 0)};
     if (shape == Shape::Straight) {
-        channel.Add(RoundedBox({0.4f, 0.8f, 3.2f}, 0.12f, wall).At(1.4f, kChannel, 0).Paired());
+        channel.Add(RoundedBox({0.4f, wallHeight, 3.2f}, 0.12f, wall).At(1.4f, wallMiddle, 0).Paired());
     } else {
-        channel.Add(RoundedBox({0.4f, 0.8f, 3.2f}, 0.12f, wall).At(-1.4f, kChannel, 0));
-        channel.Add(RoundedBox({3.2f, 0.8f, 0.4f}, 0.12f, wall).At(0, kChannel, -1.4f));
-        channel.Add(RoundedBox({0.5f, 0.8f, 0.5f}, 0.12f, wall).At(1.35f, kChannel, 1.35f));
+        channel.Add(RoundedBox({0.4f, wallHeight, 3.2f}, 0.12f, wall).At(-1.4f, wallMiddle, 0));
+        channel.Add(RoundedBox({3.2f, wallHeight, 0.4f}, 0.12f, wall).At(0, wallMiddle, -1.4f));
+        channel.Add(RoundedBox({0.5f, wallHeight, 0.5f}, 0.12f, wall).At(1.35f, wallMiddle, 1.35f));
     }
-    channel.Add(Cylinder(0.85f, kChannel - 0.9f, kStone.Darker(0.15f), 10).At(0, (kChannel - 0.9f) / 2, 0));
-    channel.Add(Puck(1.3f, 0.5f, 0.1f, kStone.Darker(0.05f), 12).At(0, kChannel - 1.05f, 0));
+    channel.Add(Cylinder(0.85f, floor - 0.5f, kStone.Darker(0.15f), 10).At(0, (floor - 0.5f) / 2, 0));
+    channel.Add(Puck(1.3f, 0.5f, 0.1f, kStone.Darker(0.05f), 12).At(0, floor - 0.65f, 0));
     return channel;
 }
 
@@ -96,6 +101,36 @@ AqueductLevel& AddLevel(Object& parent, std::string name, const std::vector<int>
     return level;
 }
 
+/// A meadow with a pond, ringed by trees, bushes and rocks around the place where the levels stand.
+void AddValley() {
+    Object& valley = NewObject("Valley");
+    Model(valley, "Meadow", Shared(GroundDisc, 90.f, kGrass, kGrass.Darker(0.2f)));
+    Model(valley, "Pond", Shared(Disc, 14.f, kWater, 24), {6, 0.05f, -30});
+    const Vector3 middle{2, 0, -8};
+    // Clear of the pond, which lies toward the camera.
+    const float fromAngle = -140, toAngle = 130;
+    Model(valley, "Trees",
+          Strew({RoundTree(kGreen, 1), PineTree(kTeal), RoundTree(kLime, 2), PineTree(kGreen.Darker(0.1f))},
+                {.Count = 16,
+                 .InnerRadius = 19,
+                 .OuterRadius = 26,
+                 .FromAngle = fromAngle,
+                 .ToAngle = toAngle,
+                 .Scale = 3,
+                 .Seed = 3}),
+          middle);
+    Model(valley, "Bushes",
+          Strew({Bush(kGreen), Rock(kSilver, 1), Flower(kPink), Bush(kLime), Flower(kYellow), Rock(kSilver, 2)},
+                {.Count = 24,
+                 .InnerRadius = 13,
+                 .OuterRadius = 18,
+                 .FromAngle = fromAngle + 15,
+                 .ToAngle = toAngle - 20,
+                 .Scale = 2,
+                 .Seed = 5}),
+          middle);
+}
+
 /// Tells how far the water runs.
 class WaterGauge final : public Component {
 public:
@@ -127,12 +162,11 @@ void BuildAqueduct() {
     AddServices();
     kit::AddSounds(kit::Music::Calm);
     Stage(Mood::Day, {0, 40, -30}, {0, 0, 0});
-    Model(NewObject("Valley"), "Meadow", Shared(GroundDisc, 90.f, kGrass, kGrass.Darker(0.2f)));
-    Model(NewObject("Stream"), "Water", Shared(Disc, 14.f, kWater, 24), {6, 0.05f, -30});
+    AddValley();
 
     // The camera rides on a holder that the level puts on its pieces.
     Object& holder = NewObject("CameraHolder");
-    Camera::Main()->Owner().SetParent(holder).SetLocalPosition({2, 40, -22}).LookAt({2, kChannel - 6, -4});
+    Camera::Main()->Owner().SetParent(holder).SetLocalPosition({2, 46, -28}).LookAt({2, kChannel - 8, -7});
 
     Object& game = NewObject("Game");
     game.SetActive(false);

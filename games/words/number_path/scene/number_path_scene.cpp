@@ -23,6 +23,13 @@ using namespace kit;
 
 constexpr float kPitch = 1.1f;
 
+/// Keeps the game's name to the first level, the only one whose grid leaves room for it.
+class FirstLevelOnly final : public Component {
+    void OnFirstFrame() override {
+        if (LevelManager::Instance && LevelManager::Instance->CurrentLevelIndex != 1) Owner().SetActive(false);
+    }
+};
+
 CaseScript& CellTemplate(Object& parent) {
     Object& root = parent.AddChild("Cell");
     root.Add<BoxCollider>(Vector3(kPitch, kPitch, 0.4f));
@@ -73,7 +80,7 @@ void AddTitle(UIController& ui) {
     auto& menu = Panel<Menu_Panel_Gavri>(ui, UIPanelName::TITLE_SCREEN);
     menu.PanelCanvasGroup().BlocksTouches = false;
     // Below the level's name, which stands over the grid.
-    Logo(menu, "NUMBER\nPATH", AtTop(540));
+    Logo(menu, "NUMBER\nPATH", AtTop(540)).Owner().Add<FirstLevelOnly>();
     Hint(menu, kNumberPathHowToPlay);
     Object& tutorial = Group(menu, "Tutorial", AtCenter(-110, 60), {600, 200});
     Image& finger = Picture(tutorial, Emoji("👆"), AtCenter(), Vector2(180));

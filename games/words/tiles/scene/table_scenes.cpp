@@ -89,8 +89,10 @@ void AddScore(ObjectArg parent, TileManager& manager) {
     Image& plate = Plate(parent, AtTop(120), {420, 150});
     Text(plate, "SCORE", AtTop(28), 40, kLilac);
     manager.ScoreDisplayer = Text(plate, "0", AtBottom(50), 84);
-    manager.ScoreBonusDisplayer = Text(parent, "", AtTop(120, 330), 64, kYellow);
-    manager.FeedbackDisplayer = Hidden(Text(parent, "", AtTop(270), 60, kMint));
+    // Between the plate and the button in the top right corner, clear of both.
+    manager.ScoreBonusDisplayer = Text(parent, "", AtTop(120, 285), 56, kYellow);
+    // Room for the two lines of a long word's bonus, which would otherwise shrink into one.
+    manager.FeedbackDisplayer = Hidden(Resize(Text(parent, "", AtTop(270), 60, kMint), {900, 150}));
 }
 
 /// The 9 by 9 board on a content that scrolls behind a window.
@@ -213,7 +215,8 @@ void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     AddDiscardPile(panel, manager);
     Resize(PrimaryButton(panel, "validate", "CHECK", AtBottom(190)), {420, 150}).OnClick(table, &TileTable::CheckTable);
 
-    Label& praise = Text(panel, "", AtCenter(70), 150, kYellow);
+    // Over the lower part of the table, clear of its middle, where the move just checked comes to rest.
+    Label& praise = Text(panel, "", AtCenter(-300), 150, kYellow);
     praise.Owner().SetName("Praise").SetLocalScale(0);
     manager.HandDisplayer = praise;
 
