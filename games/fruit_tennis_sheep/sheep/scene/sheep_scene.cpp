@@ -19,6 +19,7 @@
 #include "games/fruit_tennis_sheep/sheep/sheep_game.h"
 #include "kit/effects/effects.h"
 #include "kit/models/farm.h"
+#include "kit/models/gait.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/primitives.h"
@@ -198,8 +199,14 @@ BehaviourSheep_Hinto& SheepTemplate() {
     agent.SetEnabled(false);
     Object& model = sheep.AddChild("Model");
     Model(model, "Wool", Shared(SheepBody), {0, -0.1f, 0});
-    for (const float x : {-0.2f, 0.2f})
-        for (const float z : {-0.28f, 0.3f}) Model(model, "Leg", Shared(SheepLeg), {x, 0.4f, z});
+    // Each front leg steps with the hind leg across from it.
+    auto& gait = sheep.Add<Gait>();
+    for (const float x : {-0.2f, 0.2f}) {
+        for (const float z : {-0.28f, 0.3f}) {
+            Object& leg = Model(model, "Leg", Shared(SheepLeg), {x, 0.4f, z});
+            (x * z > 0 ? gait.Legs : gait.OtherLegs).emplace_back(leg);
+        }
+    }
     auto& behaviour = sheep.Add<BehaviourSheep_Hinto>();
     behaviour.objSheep = model;
     behaviour.navMesh = agent;
