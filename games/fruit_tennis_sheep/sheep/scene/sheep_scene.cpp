@@ -37,6 +37,9 @@ using namespace kit;
 /// The top of every field, where fences stand from 2.5 to 3.5.
 constexpr float kFloor = 2.5f;
 constexpr float kHalfWidth = 7;
+/// A finger's move between two frames that still draws on: one panel's length, some 2,800 screen pixels a second
+/// across the field. A longer one is a jump that ends the fence, to leave a gap for the flock.
+constexpr float kLongestFenceStep = 1;
 constexpr float kLength = 40;
 /// Where a field's end line lies, and the pen behind it.
 constexpr float kEnd = 36;
@@ -244,6 +247,7 @@ Line& LineTemplate() {
     band.Colors = Gradient(kWood.Lighter(0.3f));
     band.SetEnabled(false);
     auto& line = object.Add<Line>();
+    line.distanceMax = kLongestFenceStep;
     line.lineRenderer = band;
     line.matCollider = kSlippery;
     Object& panel = NewTemplate("FencePanel");
