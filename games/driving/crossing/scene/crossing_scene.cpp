@@ -106,8 +106,10 @@ MovingEntity& AddWalker(int index) {
 void AddScreens(GamePlayManager& manager) {
     using namespace kit;
     UIController& ui = Interface();
-    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "ROAD\nCROSSING", kCrossingHowToPlay).Play.OnClick(ui, [] {
+    manager.WaitsForStart = true;
+    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "ROAD\nCROSSING", kCrossingHowToPlay).Play.OnClick(manager, [] {
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
+        GamePlayManager::Instance->Begin();
     });
     Panel(ui, UIPanelName::GAMEPLAY);
     const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS");
