@@ -327,7 +327,8 @@ void AddSuccess(UIController& ui) {
     auto& panel = Panel<HUDSuccess_Hinto>(ui, UIPanelName::LEVEL_SUCCESS);
     panel.Owner().Add<TouchArea>();
     ConfettiOnShow(panel);
-    panel.Title = Text(panel, "", AtTop(380), 110, kYellow);
+    // Two lines tall, as the level and its success are shown.
+    panel.Title = Text(panel, "Level 1\nSuccess", AtTop(380), 110, kYellow);
     for (int i = 0; i < 3; ++i) {
         Image& star =
             Picture(panel, Icon::Star, AtTop(640 - (i == 1 ? 40.f : 0.f), -220 + 220.f * static_cast<float>(i)), 190);
