@@ -192,8 +192,15 @@ void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud, std::string tit
     zone.UI_JoystickHead = joystick.Head;
     zone.MaxPixelAmplitude = Vector2(120);
 
+    // The joystick comes up once the match has begun, not for a finger on the title.
+    zone.SetEnabled(false);
+    const Ref<GameManager_Osvin> running(match);
+    const Ref<JoystickDriftController> steering(zone);
     TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(title), std::move(howToPlay))
-        .Play.OnClick(match, &GameManager_Osvin::StartSession);
+        .Play.OnClick(match, [running, steering] {
+            running->StartSession();
+            steering->SetEnabled(true);
+        });
 
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     Image& clock = Plate(gameplay, AtTop(110), {260, 110});
