@@ -33,13 +33,16 @@ Shape SideGlass(float width, float length, float height, float y, float z) {
 }
 
 Shape Car(Color paint) {
+    return {CarBody(paint), Wheels(0.4f, 1.8f, 2.7f).At(0, 0, -1.35f)};
+}
+
+Shape CarBody(Color paint) {
     return {RoundedBox({1.9f, 0.62f, 4.2f}, 0.22f, paint).At(0, 0.66f, 0),
             RoundedBox({1.6f, 0.6f, 2.1f}, 0.24f, paint.Lighter(0.1f)).At(0, 1.2f, -0.25f),
             Box({1.4f, 0.44f, 0.05f}, kGlass).Turned(-28, 0, 0).At(0, 1.2f, 0.85f),
             Box({1.4f, 0.4f, 0.05f}, kGlass).Turned(28, 0, 0).At(0, 1.2f, -1.33f),
             SideGlass(1.62f, 1.7f, 0.36f, 1.24f, -0.25f),
-            Lamps(1.9f, 4.22f, 0.74f),
-            Wheels(0.4f, 1.8f, 2.7f).At(0, 0, -1.35f)};
+            Lamps(1.9f, 4.22f, 0.74f)};
 }
 
 Shape TaxiCab() {

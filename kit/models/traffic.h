@@ -7,6 +7,8 @@ namespace recess::kit {
 
 /// A saloon, 1.9 wide and 4.2 long, with its paint as given.
 Shape Car(Color paint);
+/// The same without its wheels, for a game to turn them: see `CabWheel`.
+Shape CarBody(Color paint);
 /// The yellow cab, with its roof sign. Its wheels are left out, for the game to turn them.
 Shape TaxiCab();
 /// One of the cab's wheels, whose axle runs along x.

@@ -94,7 +94,7 @@ void GamePlayManager::OnFrame() {
 }
 
 void GamePlayManager::HandlePlayersMovement() {
-    if (!Input::PointerHeld() || _timer < _delayBetweenPlayersCross || !_canPlay ||
+    if (WaitsForStart || !Input::PointerHeld() || _timer < _delayBetweenPlayersCross || !_canPlay ||
         _currentPlayerIndex > Count(_players) - 1) {
         return;
     }

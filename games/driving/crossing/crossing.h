@@ -54,6 +54,9 @@ public:
     Event<MovingEntity&> onPlayerDestroyedEvent;
     /// Shows how many walkers made it, once the level is over.
     Ref<Label> SurvivorsText;
+    /// Holds the crowd back until `Begin`, for a stage that opens on a title: the finger that presses its PLAY
+    /// sends nobody.
+    bool WaitsForStart = false;
 
     static void TriggerOnPlayerDestroyedEvent(MovingEntity& destroyedEntity);
     void InitializePlayersEndPos();
@@ -65,6 +68,7 @@ public:
     const std::vector<Vector3>& PlayersEndPos() const { return _playersEndPos; }
     bool IsOver() const { return m_Over; }
     void Retry();
+    void Begin() { WaitsForStart = false; }
 
 private:
     void OnCreated() override;

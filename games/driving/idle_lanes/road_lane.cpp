@@ -64,7 +64,9 @@ void Imrek_Car::OnTriggerEnter(Collider& other) {
 }
 
 Imrek_Car& Imrek_CarManager::NewRandomCarInstance() const {
-    Imrek_Car& original = *AvailableCars[Random().Int(0, Count(AvailableCars))];
+    // The templates differ only in their paint, so the pick is a look, and the rules' generator is left alone:
+    // every seed plays the same road.
+    Imrek_Car& original = *AvailableCars[EffectsRandom().Int(0, Count(AvailableCars))];
     Imrek_Car& car = Copy(original, original.Owner().Position(), original.Owner().Rotation());
     car.Owner().SetActive(true);
     return car;

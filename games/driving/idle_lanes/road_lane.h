@@ -55,14 +55,14 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// The cars that lanes may send.
+/// The cars that lanes may send, alike but for their looks.
 class Imrek_CarManager : public Component {
 public:
     static inline Ref<Imrek_CarManager> Instance;
 
     std::vector<Ref<Imrek_Car>> AvailableCars;
 
-    /// A new copy of a random car, at the top of the scene.
+    /// A new copy of a car picked at random for its looks, at the top of the scene.
     Imrek_Car& NewRandomCarInstance() const;
 
 private:

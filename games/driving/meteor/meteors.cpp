@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/projector.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/flow/level_manager.h"
 #include "games/driving/meteor/meteor_match.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr float kPerfectReach = 15;
 /// The landing mark shows for meteors on the camera's side of the planet.
 constexpr float kMarkAngle = 100;
+/// Of the landing mark, for each unit of the meteor's scale: a little wider than the rock.
+constexpr float kMarkRadius = 1.1f;
+/// Meteors start up to four planet widths out.
+constexpr float kMarkReach = 300;
 constexpr float kPowerUpTurn = 50;
 constexpr int kFirstPowerUpAfter = 5;
 
@@ -54,19 +59,24 @@ void MeteorBehavior::OnFirstFrame() {
         body->UseGravity = false;
         body->FrozenRotation = kAllAxes;
     }
+    proj = Owner().FindInChildren<Projector>(Search::IncludeInactive);
+    if (!proj) return;
+    proj->Radius = kMarkRadius * Owner().LocalScale().x;
+    proj->MaxDistance = kMarkReach;
+    AimMark();
+}
+
+void MeteorBehavior::AimMark() {
+    // Straight down to the planet's centre, where the meteor falls.
+    if (proj && attractorPlanet)
+        proj->Owner().SetRotation(Facing(attractorPlanet->Owner().Position() - Owner().Position()));
 }
 
 void MeteorBehavior::OnFrame() {
     if (!InMatch() || !proj) return;
     const auto camera = Camera::Main();
-    proj->SetActive(camera && Angle(camera->Owner().Forward(), -Owner().Up()) <= kMarkAngle);
-    if (attractorPlanet) {
-        // The mark lies on the ground straight below the meteor.
-        const Object& planet = attractorPlanet->Owner();
-        const Vector3 up = attractorPlanet->UpAt(Owner().Position());
-        proj->SetPosition(planet.Position() + up * (planet.LocalScale().x / 2 + 0.05f));
-        proj->SetRotation(Facing(ProjectOnPlane(kForward, up) + ProjectOnPlane(kRight, up) * 0.01f, up));
-    }
+    proj->SetEnabled(camera && Angle(camera->Owner().Forward(), -Owner().Up()) <= kMarkAngle);
+    AimMark();
 }
 
 void MeteorBehavior::OnPhysicsStep() {
@@ -145,7 +155,8 @@ void PowerUpBehavior::Die() {
 }
 
 void CameraFreeze::OnLateFrame() {
-    if (player) Owner().LookAt(player->Position(), kUp);
+    // The car's own up, not the world's: round the side of the planet the world's up would roll the picture.
+    if (player) Owner().LookAt(player->Position(), player->Up());
 }
 
 }

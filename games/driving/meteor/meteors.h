@@ -4,6 +4,7 @@
 
 namespace recess {
 class PlanetScript;
+class Projector;
 }
 
 namespace recess::driving {
@@ -36,8 +37,8 @@ public:
     Ref<PlanetScript> attractorPlanet;
     Ref<Object> explosionParticle;
     Ref<Object> fireTemplate;
-    /// Marks where the meteor will land, on the planet's surface below it.
-    Ref<Object> proj;
+    /// Marks where the meteor will land, on the planet's surface below it: the projector among its children.
+    Ref<Projector> proj;
 
     void Init(Object& planet);
     /// Counts a landing close to the living car as perfect.
@@ -50,6 +51,7 @@ private:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
+    void AimMark();
 
     bool m_Dead = false;
 };
@@ -86,7 +88,7 @@ private:
     bool m_Taken = false;
 };
 
-/// Keeps the camera turned toward the car.
+/// Keeps the camera turned toward the car, upright on the car's ground, after the car has moved.
 class CameraFreeze : public Component {
 public:
     Ref<Object> player;

@@ -1,3 +1,4 @@
+#include "engine/render/projector.h"
 #include "games/driving/meteor/meteors.h"
 #include "games/driving/meteor/planet_car.h"
 #include "playtest/auto_player.h"
@@ -26,7 +27,8 @@ std::vector<Vector2> Hazards(const Object& root) {
         places.emplace_back(local.x, local.z);
     };
     for (const auto& meteor : FindAllInScene<MeteorBehavior>()) {
-        add(meteor->proj ? meteor->proj->Position() : meteor->Owner().Position());
+        const bool marked = meteor->proj && meteor->proj->IsEnabled() && meteor->proj->Spot();
+        add(marked ? meteor->proj->Spot()->Point : meteor->Owner().Position());
     }
     for (const auto& prop : FindAllByTag("Prop")) add(prop->Position());
     return places;

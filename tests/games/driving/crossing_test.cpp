@@ -17,6 +17,21 @@ protected:
     }
 };
 
+TEST_F(RoadCrossing, SendsNobodyBeforeTheTitleIsLeftNorWithTheTapOnPlay) {
+    Launch("road-crossing");
+    m_Hand.Down(Hand::ScreenCentre());
+    Play(1);
+    m_Hand.Up();
+    EXPECT_EQ(Manager().CurrentPlayerIndex(), 0) << "held on the title";
+    Press("play");
+    Play(0.5f);
+    EXPECT_EQ(Manager().CurrentPlayerIndex(), 0) << "the tap on PLAY";
+    m_Hand.Down(Hand::ScreenCentre());
+    Play(0.05f);
+    m_Hand.Up();
+    EXPECT_EQ(Manager().CurrentPlayerIndex(), 1);
+}
+
 TEST_F(RoadCrossing, ALostWalkerTakesItsTargetAndMovesTheIndexOnlyIfItWasSent) {
     Launch("road-crossing");
     Press("play");

@@ -25,7 +25,9 @@ TEST_F(IdleLanes, StoredLevelsOpenLanesAndSetHowOftenTheySendCars) {
     EXPECT_EQ(CarsOn(2), 0);
     EXPECT_TRUE(Lane(2).LockedGO->IsActiveSelf());
     EXPECT_FALSE(Lane(2).UnlockedGO->IsActiveSelf());
+    const std::uint64_t rules = Random().State();
     Play(1.01f);
+    EXPECT_EQ(Random().State(), rules) << "cars are picked for their looks alone";
     EXPECT_EQ(CarsOn(1), 2);
     EXPECT_EQ(CarsOn(3), 4);
     EXPECT_EQ(CarsOn(2), 0);

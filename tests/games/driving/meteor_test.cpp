@@ -1,3 +1,5 @@
+#include "engine/render/camera.h"
+#include "engine/render/projector.h"
 #include "engine/ui/label.h"
 #include "games/driving/meteor/meteor_match.h"
 #include "games/driving/meteor/meteors.h"
@@ -99,6 +101,29 @@ TEST_F(MeteorMatch, KeepsMoreMeteorsFallingAsTheMatchGoesOn) {
         PlayUntilLeft(60 - at);
         EXPECT_EQ(MeteorManager::Instance->nbMeteorToSpawn, target) << "at " << at << " s";
     }
+}
+
+TEST_F(MeteorMatch, MarksWhereEachMeteorOnTheCamerasSideWillLand) {
+    StartAt(3);
+    PressPlay();
+    Car().Move = false;
+    Play(0.5f);
+    const Object& planet = *MeteorManager::Instance->planetLevel;
+    const Vector3 camera = Camera::Main()->Owner().Forward();
+    int marked = 0;
+    for (const auto& meteor : FindAllInScene<MeteorBehavior>()) {
+        ASSERT_TRUE(meteor->proj);
+        const Vector3 down = Unit(planet.Position() - meteor->Owner().Position());
+        EXPECT_EQ(meteor->proj->IsEnabled(), Angle(camera, -meteor->Owner().Up()) <= 100);
+        if (!meteor->proj->IsEnabled() || !meteor->proj->Spot()) continue;
+        ++marked;
+        const RayHit& spot = *meteor->proj->Spot();
+        EXPECT_NEAR(Dot(Unit(spot.Point - meteor->Owner().Position()), down), 1, 1e-3f) << "straight below";
+        if (spot.Target->HasTag("Ground")) {
+            EXPECT_NEAR(Distance(spot.Point, planet.Position()), 30, 0.05f);
+        }
+    }
+    EXPECT_GT(marked, 0);
 }
 
 TEST_F(MeteorMatch, AMeteorDiesOnceAndALandingNearTheLivingCarIsPerfect) {

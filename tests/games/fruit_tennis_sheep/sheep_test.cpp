@@ -165,14 +165,27 @@ TEST_F(SheepHerding, AFenceGrowsByStepsBetweenItsTwoLimitsAndEndsAtALongerOne) {
     // Far from the flock, on the first field's ground.
     Vector2 at{-5, 30};
     ASSERT_TRUE(line.UpdateWall(at));
-    for (const auto& [move, walls, goesOn] :
-         {std::tuple{0.15f, 0, true}, {0.25f, 1, true}, {0.29f, 1, true}, {0.31f, 0, false}}) {
+    const float shortest = line.distanceBetweenPoints, longest = line.distanceMax;
+    for (const auto& [move, walls, goesOn] : {std::tuple{shortest * 0.75f, 0, true},
+                                              {shortest * 1.25f, 1, true},
+                                              {longest * 0.95f, 1, true},
+                                              {longest * 1.05f, 0, false}}) {
         const std::size_t before = line.listWall.size();
         at.y += move;
         EXPECT_EQ(line.UpdateWall(at), goesOn) << move;
         EXPECT_EQ(line.listWall.size() - before, static_cast<std::size_t>(walls)) << move;
         if (walls == 0) at.y -= move;
     }
+}
+
+TEST_F(SheepHerding, AQuickStrokeOfTheFingerDrawsOneUnbrokenFence) {
+    Launch("sheep-herding");
+    // Most of the field's width in a fifth of a second, as a hand draws.
+    Drag({200, 250}, {880, 250}, 0.2f);
+    std::vector<std::size_t> walls;
+    for (const auto& line : ControlManager_Hinto::Instance()->listActiveLine) walls.push_back(line->listWall.size());
+    ASSERT_EQ(walls.size(), 1u) << "broken into pieces: " << testing::PrintToString(walls);
+    EXPECT_GE(walls[0], 8u);
 }
 
 TEST_F(SheepHerding, TheAutomaticPlayerWinsTenLevelsInARowAndCanLose) {

@@ -21,7 +21,8 @@ namespace {
 constexpr float kModuleLength = 16;
 constexpr int kModules = 3;
 constexpr float kRoadFrom = 4, kRoadTo = 12;
-constexpr float kTrafficReach = 40;
+/// Cars come in and leave out of sight, past the top and the bottom of the picture.
+constexpr float kTrafficReach = 60;
 constexpr int kColumns = 3, kRows = 4;
 
 Layer WalkerLayer() {
@@ -31,7 +32,7 @@ Layer WalkerLayer() {
 /// Sidewalks, a road of two lanes with a crossing painted on it, and a lamp at each side.
 kit::Shape ModuleGround(int seed) {
     using namespace kit;
-    const float length = 2 * kTrafficReach + 10;
+    const float length = 2 * kTrafficReach + 40;
     Shape ground{Sheet(kRoadFrom, length, kSilver).At(kRoadFrom / 2, 0.02f, 0),
                  Sheet(kRoadTo - kRoadFrom, length, kSlate).At((kRoadFrom + kRoadTo) / 2, 0.02f, 0),
                  Sheet(kModuleLength - kRoadTo, length, kSilver).At((kRoadTo + kModuleLength) / 2, 0.02f, 0),
@@ -106,8 +107,10 @@ MovingEntity& AddWalker(int index) {
 void AddScreens(GamePlayManager& manager) {
     using namespace kit;
     UIController& ui = Interface();
-    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "ROAD\nCROSSING", kCrossingHowToPlay).Play.OnClick(ui, [] {
+    manager.WaitsForStart = true;
+    TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "ROAD\nCROSSING", kCrossingHowToPlay).Play.OnClick(manager, [] {
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
+        GamePlayManager::Instance->Begin();
     });
     Panel(ui, UIPanelName::GAMEPLAY);
     const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS");
@@ -125,7 +128,8 @@ void AddScreens(GamePlayManager& manager) {
 void BuildCrossingScene() {
     kit::AddSounds(kit::Music::Playful);
     Physics::SetLayersCollide(WalkerLayer(), WalkerLayer(), false);
-    kit::Stage(kit::Mood::Day, {9, 30, -24}, {9, 0, 2}, 55);
+    // High and far enough to see the whole crowd waiting on the near side and the far side it walks to.
+    kit::Stage(kit::Mood::Day, {8, 35, -28}, {8, 0, 2}, 55);
     Environment::Current().FogStart = 90;
     Environment::Current().FogEnd = 200;
     kit::Backdrop({}, "Grass", kit::Shared(kit::Sheet, 400.f, 400.f, kit::kGrass), {40, -0.02f, 0});

@@ -116,7 +116,7 @@ PhysicsCarBehavior& AddCar() {
     body.FrozenRotation = kAllAxes;
     root.Add<BoxCollider>(Vector3(1.9f, 1, 4.2f), Vector3(0, 0.6f, 0)).Material = kSlippery;
     Object& model = root.AddChild("PlayerModel");
-    Model(model, "Body", Shape{Car(kPurple), Box({1.8f, 0.1f, 0.5f}, kInk).At(0, 1.35f, -2)});
+    Model(model, "Body", Shape{CarBody(kPurple), Box({1.8f, 0.1f, 0.5f}, kInk).At(0, 1.35f, -2)});
     auto& car = root.Add<PhysicsCarBehavior>();
     car.PlayerModel = model;
     car.Pivot = model;

@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/environment.h"
+#include "engine/render/projector.h"
 #include "engine/text/text_3d.h"
 #include "engine/ui/label.h"
 #include "framework/feedback/feedback_manager.h"
@@ -105,7 +106,8 @@ MeteorManager& AddMeteors(Object& planet) {
     Model(meteor, "Rock", Shared(MeteorRock));
     Fire(meteor.AddChild("Trail").SetLocalPosition({0, 0.8f, 0})).PlayWhenEnabled = true;
     auto& behaviour = meteor.Add<MeteorBehavior>();
-    behaviour.proj = Unlit(meteor, "Mark", Shared(Ring, 0.7f, 1, kRed.WithAlpha(0.8f), 24));
+    // The mark where it will land, a soft red spot on whatever lies below.
+    meteor.AddChild("Mark").Add<Projector>().Tint = kRed.WithAlpha(0.55f);
     behaviour.explosionParticle = Spawnable(Explosion(NewTemplate("Blast"))).Owner();
     Object& fire = NewTemplate("PropFire");
     Fire(fire).PlayWhenEnabled = true;
@@ -169,9 +171,10 @@ DriftSteerControl_Osvin& AddDriftCar(PlanetScript& planet, Camera& camera, Feedb
     car.explosionParticles = Spawnable(Explosion(NewTemplate("CarBlast"))).Owner();
     car.fireBoostParticle = Sparks(model.AddChild("Boost").SetLocalPosition({0, 0.6f, -2.2f}), kOrange);
 
-    // The camera rides behind the car as it turns.
+    // The camera rides behind the car as it turns, and keeps it in the middle of the picture while it drifts.
     camera.Owner().SetParent(root, Keep::LocalPose);
-    camera.Owner().SetLocalPosition({0, 46, -26}).SetLocalRotation(Facing(Vector3(0, -46, 30), kForward));
+    camera.Owner().SetLocalPosition({0, 46, -26});
+    camera.Owner().Add<CameraFreeze>().player = root;
 
     auto& perfect = root.AddChild("Perfect").SetLocalPosition({0, 5, 2}).Add<Text3D>("", 2.4f, kWhite);
     perfect.FacesCamera = perfect.AlwaysOnTop = true;
@@ -189,8 +192,15 @@ void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud, std::string tit
     zone.UI_JoystickHead = joystick.Head;
     zone.MaxPixelAmplitude = Vector2(120);
 
+    // The joystick comes up once the match has begun, not for a finger on the title.
+    zone.SetEnabled(false);
+    const Ref<GameManager_Osvin> running(match);
+    const Ref<JoystickDriftController> steering(zone);
     TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(title), std::move(howToPlay))
-        .Play.OnClick(match, &GameManager_Osvin::StartSession);
+        .Play.OnClick(match, [running, steering] {
+            running->StartSession();
+            steering->SetEnabled(true);
+        });
 
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     Image& clock = Plate(gameplay, AtTop(110), {260, 110});

@@ -12,6 +12,7 @@
 #include "kit/effects/effects.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
+#include "kit/models/primitives.h"
 #include "kit/models/town.h"
 #include "kit/models/traffic.h"
 #include "kit/sounds/sound_setup.h"
@@ -95,8 +96,31 @@ std::vector<Ref<Object>> AddClients() {
     return clients;
 }
 
+/// The open square the taxi drives on: asphalt with two crossing avenues and their lane marks, kerbs round it, and
+/// lawns with trees at its corners, away from the clients' stops.
+Shape Square() {
+    constexpr float kSide = 110, kAvenue = 12;
+    Shape square{Sheet(kSide, kSide, kSlate.Lighter(0.25f)).At(0, 0.01f, 0),
+                 Sheet(kAvenue, kSide, kSlate).At(0, 0.02f, 0), Sheet(kSide, kAvenue, kSlate).At(0, 0.02f, 0),
+                 LaneLine(kSide).At(0, 0.03f, 0), LaneLine(kSide).Turned(0, 90, 0).At(0, 0.03f, 0)};
+    for (int i = 0; i < 4; ++i) {
+        square.Add(Sheet(kSide + 2, 1, kSilver).At(0, 0.04f, kSide / 2).Turned(0, 90.f * static_cast<float>(i), 0));
+    }
+    constexpr std::array kLawns{Vector3(32, 0, -12), Vector3(-36, 0, 34), Vector3(36, 0, 36), Vector3(-32, 0, -16)};
+    int seed = 0;
+    for (const Vector3& at : kLawns) {
+        square.Add(Sheet(14, 14, kGrass).At(at + Vector3(0, 0.05f, 0)));
+        square.Add(RoundTree(kGreen, seed).Scaled(1.4f).At(at + Vector3(-3, 0, 2)));
+        square.Add(Bush(kLime).At(at + Vector3(3.5f, 0, -3)));
+        square.Add(Flower(Bright(seed)).At(at + Vector3(2, 0, 3)));
+        ++seed;
+    }
+    return square;
+}
+
 void AddTown() {
-    Backdrop({}, "Ground", Shared(Sheet, 400.f, 400.f, kSlate.Lighter(0.25f)));
+    Backdrop({}, "Ground", Shared(Sheet, 400.f, 400.f, kGrass));
+    Backdrop({}, "Square", Shared(Square));
     Object& town = NewObject("Town");
     for (int i = 0; i < 16; ++i) {
         const float angle = 22.5f * static_cast<float>(i);

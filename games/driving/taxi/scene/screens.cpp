@@ -127,7 +127,7 @@ void AddTaxiScreens(const TaxiRules& rules, Camera& camera) {
     AddGameOver(ui, rules.Game);
     AddReviews(rules.Game);
     AddFeedback(ui, rules.Feedback);
-    rules.Game.cashDisplayer = AddDiamondWallet(SafeArea(ui), AtTopRight(170, 300)).coinDisplayerPanel;
+    rules.Game.cashDisplayer = AddDiamondWallet(SafeArea(ui), AtTopRight(160, 405)).coinDisplayerPanel;
 
     auto& blur = camera.Owner().Add<CameraBlur>();
     blur.SetEnabled(false);

@@ -71,7 +71,8 @@ void AddSuccess(UIController& ui) {
     panel.Owner().Add<TouchArea>();
     ConfettiOnShow(panel);
     Heading(panel, "SMOOTHIE!", AtTop(330), kPink);
-    panel.levelText = Text(panel, "", AtTop(560), 80);
+    // Two lines tall, as the level and its end are shown.
+    panel.levelText = Text(panel, "Level 1\ncomplete !", AtTop(560), 80);
     Pulse(Text(panel, "TAP TO CONTINUE", AtBottom(300), 80).Owner(), 0.06f);
 }
 

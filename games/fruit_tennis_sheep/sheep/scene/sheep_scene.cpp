@@ -19,6 +19,7 @@
 #include "games/fruit_tennis_sheep/sheep/sheep_game.h"
 #include "kit/effects/effects.h"
 #include "kit/models/farm.h"
+#include "kit/models/gait.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/primitives.h"
@@ -36,6 +37,9 @@ using namespace kit;
 /// The top of every field, where fences stand from 2.5 to 3.5.
 constexpr float kFloor = 2.5f;
 constexpr float kHalfWidth = 7;
+/// A finger's move between two frames that still draws on: one panel's length, some 2,800 screen pixels a second
+/// across the field. A longer one is a jump that ends the fence, to leave a gap for the flock.
+constexpr float kLongestFenceStep = 1;
 constexpr float kLength = 40;
 /// Where a field's end line lies, and the pen behind it.
 constexpr float kEnd = 36;
@@ -198,8 +202,14 @@ BehaviourSheep_Hinto& SheepTemplate() {
     agent.SetEnabled(false);
     Object& model = sheep.AddChild("Model");
     Model(model, "Wool", Shared(SheepBody), {0, -0.1f, 0});
-    for (const float x : {-0.2f, 0.2f})
-        for (const float z : {-0.28f, 0.3f}) Model(model, "Leg", Shared(SheepLeg), {x, 0.4f, z});
+    // Each front leg steps with the hind leg across from it.
+    auto& gait = sheep.Add<Gait>();
+    for (const float x : {-0.2f, 0.2f}) {
+        for (const float z : {-0.28f, 0.3f}) {
+            Object& leg = Model(model, "Leg", Shared(SheepLeg), {x, 0.4f, z});
+            (x * z > 0 ? gait.Legs : gait.OtherLegs).emplace_back(leg);
+        }
+    }
     auto& behaviour = sheep.Add<BehaviourSheep_Hinto>();
     behaviour.objSheep = model;
     behaviour.navMesh = agent;
@@ -237,6 +247,7 @@ Line& LineTemplate() {
     band.Colors = Gradient(kWood.Lighter(0.3f));
     band.SetEnabled(false);
     auto& line = object.Add<Line>();
+    line.distanceMax = kLongestFenceStep;
     line.lineRenderer = band;
     line.matCollider = kSlippery;
     Object& panel = NewTemplate("FencePanel");
@@ -316,7 +327,8 @@ void AddSuccess(UIController& ui) {
     auto& panel = Panel<HUDSuccess_Hinto>(ui, UIPanelName::LEVEL_SUCCESS);
     panel.Owner().Add<TouchArea>();
     ConfettiOnShow(panel);
-    panel.Title = Text(panel, "", AtTop(380), 110, kYellow);
+    // Two lines tall, as the level and its success are shown.
+    panel.Title = Text(panel, "Level 1\nSuccess", AtTop(380), 110, kYellow);
     for (int i = 0; i < 3; ++i) {
         Image& star =
             Picture(panel, Icon::Star, AtTop(640 - (i == 1 ? 40.f : 0.f), -220 + 220.f * static_cast<float>(i)), 190);
