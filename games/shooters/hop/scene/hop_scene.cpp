@@ -143,6 +143,7 @@ void AddLevel(Abrix_CannonManager& manager, Abrix_BreakableManager& boxes) {
 
 void AddSea() {
     Backdrop({}, "Sea", Shared(Sheet, 400, 400, kWater), {0, -2, 20});
+    Clouds({}, {0, 10, 10}, 40);
     Object& island = NewObject("Island").SetTag("Ground").SetPosition({1, -2, 0});
     island.Add<BoxCollider>(Vector3(8, 2, 6));
     Model(island, "Rock", Shared(RoundedBox, Vector3(8, 2, 6), 0.5f, kSand));
