@@ -1,5 +1,6 @@
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
@@ -16,6 +17,13 @@ namespace recess::slicing_timing {
 namespace {
 
 using namespace kit;
+
+/// Says how to play until the first touch.
+class HowToUntilTouched : public Component {
+    void OnFrame() override {
+        if (Input::PointerPressed()) Owner().SetActive(false);
+    }
+};
 
 constexpr float kHalfWidth = 4;
 constexpr float kSpawnAhead = 40;
@@ -154,6 +162,7 @@ void AddScreens() {
     TouchSurface(ui).Add<ControlManager_Zerpo>();
     Text(ui, "0", AtTop(120), 96).Owner().Add<CutCounter>();
     InputButton(ui, "Jump", Glyph::Retry, AtBottom(200, 380)).Owner().SetName("retry");
+    Hint(ui, kSawHowToPlay, AtBottom(420)).Owner().Parent()->Add<HowToUntilTouched>();
 }
 
 }
