@@ -65,9 +65,12 @@ private:
     }
 };
 
-/// Counts the lines drawn, as "N lines".
+/// Counts the lines drawn, as "N lines" (or "1 line").
 class LineReadout : public Component {
-    void OnFrame() override { Owner().Get<Label>().Text = ToText(FindAllInScene<LineManager>().size()) + " lines"; }
+    void OnFrame() override {
+        const auto lines = FindAllInScene<LineManager>().size();
+        Owner().Get<Label>().Text = ToText(lines) + (lines == 1 ? " line" : " lines");
+    }
 };
 
 /// Drops a ball from the top now and then, and clears each away after a while.

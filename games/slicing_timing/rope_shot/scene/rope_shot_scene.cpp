@@ -52,7 +52,7 @@ class RopeReadout : public Component {
         for (const auto& target : FindAllInScene<Target_Hulpa>())
             if (target->Owner().Position().y < -kHalfHeight - 2) Destroy(target->Owner());
         if (hanging == 0) HangRopes();
-        Owner().Get<Label>().Text = ToText(hanging) + " links";
+        Owner().Get<Label>().Text = ToText(hanging) + (hanging == 1 ? " link" : " links");
     }
 };
 
