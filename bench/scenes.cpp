@@ -60,8 +60,11 @@ void PlayLevels(Runtime& runtime, const std::function<void()>& playFrame) {
 }
 
 /// The limits that a scene misses, or "ok".
-std::string Verdict(std::string_view scene, double p99, double speed, double memory, double growth) {
+std::string Verdict(std::string_view scene, std::size_t frames, double p99, double speed, double memory,
+                    double growth) {
     std::vector<std::string> missed;
+    // A player that stops at once leaves nothing to measure, which is no pass.
+    if (frames == 0) missed.push_back("a frame played");
     const bool crowded = scene.ends_with("-arena") || scene == "sheep-herding";
     const double mostFrameMs = crowded ? kMostCrowdedFrameMs : kMostFrameMs;
     if (p99 >= mostFrameMs) missed.push_back(fmt::format("99th < {} ms", mostFrameMs));
@@ -94,7 +97,7 @@ std::string MeasureSimulation(const SceneInfo& scene) {
     const double p99 = Percentile(frames, 0.99), growth = ResidentMegabytes() - warmMemory;
     fmt::print("{:<20}{:>8.3f}{:>8.3f}{:>8.0f}{:>9.1f}{:>8.0f}{:>8.1f}", scene.Name, Percentile(frames, 0.5), p99,
                speed, Percentile(loads, 0.5), memory, growth);
-    return Verdict(scene.Name, p99, speed, memory, growth);
+    return Verdict(scene.Name, frames.size(), p99, speed, memory, growth);
 }
 
 void MeasureDrawing(const SceneInfo& scene, const std::string& verdict) {

@@ -17,6 +17,8 @@ constexpr float kShotReach = 1000;
 constexpr float kShrinkSeconds = 0.3f;
 constexpr float kDeathCameraSeconds = 1.5f;
 constexpr float kDeathCameraOffset = 10;
+/// Slower than this upward, a rider on the ground rests there.
+constexpr float kRestingSpeed = 1;
 
 LayerMask CeilingLayer() {
     return Layer::Named("Ceiling");
@@ -132,12 +134,21 @@ void Jovra_PlayerControlHinge::OnContactEnter(const Contact& contact) {
             ReleaseCable();
             if (v.z < 0) r->SetVelocity({v.x, 20, 10});
         } else {
-            r->SetVelocity({v.x, std::max(v.y, 15.f), std::max(v.z, 10.f)});
+            Bounce();
         }
     } else if (other.HasTag("Ceiling") && CableActive) {
         ReleaseCable();
         if (v.z < 0) r->SetVelocity({v.x, -2, 7});
     }
+}
+
+void Jovra_PlayerControlHinge::OnContactStay(const Contact& contact) {
+    if (started && !CableActive && contact.Other.HasTag("Ground") && r->Velocity().y < kRestingSpeed) Bounce();
+}
+
+void Jovra_PlayerControlHinge::Bounce() {
+    const Vector3 v = r->Velocity();
+    r->SetVelocity({v.x, std::max(v.y, 15.f), std::max(v.z, 10.f)});
 }
 
 void Jovra_PlayerControlHinge::OnTriggerEnter(Collider& other) {

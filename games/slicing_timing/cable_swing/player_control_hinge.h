@@ -69,10 +69,15 @@ protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
+    /// A rider that keeps to the ground, as after a cable let go while rolling on, is bounced as by a landing:
+    /// otherwise it could roll against a fallen block and stay there for good.
+    void OnContactStay(const Contact& contact) override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
     Vector3 AnchorPosition() const;
+    /// Up and forward, at least as fast as a landing throws it.
+    void Bounce();
 
     bool m_Ended = false;
 };

@@ -38,8 +38,8 @@ class FirePlayer final : public AutoPlayer {
             co_await m_Hand.Tap({540, 1500});
             co_return;
         }
-        const Ref<GameManager_Sarvu> game = GameManager_Sarvu::Instance();
-        const Ref<ControlManager_Sarvu> control = ControlManager_Sarvu::Instance();
+        const Ref<GameManager_Sarvu> game = FindInScene<GameManager_Sarvu>();
+        const Ref<ControlManager_Sarvu> control = FindInScene<ControlManager_Sarvu>();
         while (true) {
             co_await WaitFrames(1);
             if (FindButton("retry")) {
@@ -67,7 +67,7 @@ class FirePlayer final : public AutoPlayer {
     }
 
     Outcome Judge() const override {
-        const auto over = HUDManager::Instance()->getElement(UI_Types::GameOver);
+        const auto over = FindInScene<HUDManager_Sarvu>()->getElement(UI_Types::GameOver);
         return over && over->IsActive() && over->Find<HUDElement>()->isDisplay() ? Outcome::Lost : Outcome::Playing;
     }
 };

@@ -57,6 +57,12 @@ TEST_F(BallStream, SpentBallsShowTheScoreAndARetryThatStartsAfresh) {
     Play(0.2f);
     EXPECT_EQ(FindInScene<GameManager_Dremo>()->score, 0);
     EXPECT_EQ(FindInScene<ManageShoot_Dremo>()->currentCountBall, 5);
+    // The retry reloads the scene: its HUD still hears of each shot.
+    m_Hand.Down();
+    ASSERT_TRUE(PlayUntil([] { return FindInScene<ManageShoot_Dremo>()->currentCountBall == 4; }, 3));
+    m_Hand.Up();
+    Frames(1);
+    EXPECT_EQ(FindInScene<HUDGamePlay_Dremo>()->countBall->Text, "4");
 }
 
 }

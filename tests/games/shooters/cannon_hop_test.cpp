@@ -65,5 +65,19 @@ TEST_F(CannonHop, ThePlayerHopsUpEveryCannonSplashesTheFinalBlockAndStartsAgain)
     EXPECT_THAT(VisibleTexts(), Contains("CANNON 1 / 7"));
 }
 
+TEST_F(CannonHop, AShakeJoltsTheCameraWhereTheClimbHasTakenIt) {
+    for (int i = 0; i < 20 && !Cannons()[3]->playerEntered; ++i) Autoplay(Goal::Play, 1);
+    ASSERT_TRUE(Cannons()[3]->playerEntered);
+    Play(1.5f);
+    const Ref<Object> camera = FindByName("Main Camera");
+    const float climbed = camera->Position().y;
+    ASSERT_GT(climbed, 4) << "the camera rose with the ball";
+    CameraFeedback::Instance->ScreenshakeHard();
+    Frames(2);
+    EXPECT_NEAR(camera->Position().y, climbed, 0.5f) << "the shake pulled the camera back down to its start";
+    Play(1);
+    EXPECT_NEAR(camera->Position().y, climbed, 0.01f);
+}
+
 }
 }

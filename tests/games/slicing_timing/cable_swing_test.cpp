@@ -81,6 +81,26 @@ TEST_F(CableSwing, TheGroundAlwaysBouncesTheRiderUpAndForward) {
     }
 }
 
+TEST_F(CableSwing, QuickTapsNeverLeaveTheRiderRollingOnTheGround) {
+    // Tapped this quickly, a cable once let go on the ground while the rider rolled on, and the rider rolled
+    // against fallen blocks and lay there, with nothing left to lift it.
+    Launch("cable-swing");
+    Press("play");
+    Play(0.5f);
+    // With this seed the stall came near 160 into the track.
+    float highest = 0;
+    for (int tap = 0; tap < 60 && !Player().HasEnded(); ++tap) {
+        m_Hand.Down();
+        Frames(1);
+        Play(0.3f);
+        m_Hand.Up();
+        Frames(1);
+        Play(0.3f);
+        highest = std::max(highest, Player().Owner().Position().z);
+    }
+    EXPECT_GT(highest, 200);
+}
+
 TEST_F(CableSwing, ASwingPullsTheRiderForwardAndAReleaseLetsItFly) {
     StartAt(1);
     m_Hand.Down();

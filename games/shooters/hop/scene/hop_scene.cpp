@@ -143,6 +143,7 @@ void AddLevel(Abrix_CannonManager& manager, Abrix_BreakableManager& boxes) {
 
 void AddSea() {
     Backdrop({}, "Sea", Shared(Sheet, 400, 400, kWater), {0, -2, 20});
+    Clouds({}, {0, 10, 10}, 40);
     Object& island = NewObject("Island").SetTag("Ground").SetPosition({1, -2, 0});
     island.Add<BoxCollider>(Vector3(8, 2, 6));
     Model(island, "Rock", Shared(RoundedBox, Vector3(8, 2, 6), 0.5f, kSand));
@@ -185,10 +186,14 @@ void BuildHopScene() {
     boxes.RandomBreakableColorRange = {0.4f, 1};
     Camera& camera = Stage(Mood::Day, {0, 3, -15}, {0, 2.5f, 0}, 55);
     Environment::Current().FogEnd = camera.FarPlane = 120;
+    // The ball moves the rig from cannon to cannon, and a shake jolts the camera within it, so neither undoes the
+    // other.
+    Object& rig = NewObject("CameraRig").SetPosition(camera.Owner().Position());
+    camera.Owner().SetParent(rig);
     camera.Owner().Add<CameraFeedback>().HardAmplitude = {0.3f, 0.2f, 0};
     AddSea();
     AddLevel(cannons, boxes);
-    AddBall(cannons, camera.Owner());
+    AddBall(cannons, rig);
 
     UIController& ui = Interface();
     Object& hud = Group(SafeArea(ui), "Hud");

@@ -116,7 +116,7 @@ void BuildInterface(ManageShoot_Dremo& launcher) {
     screens.Game = launcher.GM;
     screens.HowTo = Group(group, "HowTo");
     Logo(*screens.HowTo, "BALL\nSTREAM", AtTop(440));
-    Hint(*screens.HowTo, kStreamHowToPlay, AtBottom(300));
+    Hint(*screens.HowTo, kStreamHowToPlay, AtBottom(620));
     Object& result = Group(group, "Result");
     Object& card = Popup(result, "OUT OF BALLS", {820, 700}, kPurple);
     InkText(card, "SCORE", AtCenter(120), 60, kSlate);

@@ -291,9 +291,9 @@ void AddGameplay(UIController& ui, HUDmanager_Felmi& hud) {
 
 void AddResult(ResultParts parts, HUDmanager_Felmi& hud, Ref<Label>& score, Ref<Label>& best, Ref<Label>& money) {
     parts.Detail.Owner().SetActive(false);
-    score = InkText(parts.Card, "0", AtCenter(-60), 90);
-    best = InkText(parts.Card, "", AtCenter(-130), 42, kSlate);
-    money = Text(parts.Card, "", AtBottom(250), 62, kGold);
+    score = InkText(parts.Card, "0", AtCenter(-50), 80);
+    best = InkText(parts.Card, "", AtCenter(-106), 38, kSlate);
+    money = Text(parts.Card, "", AtCenter(-156), 54, kGold);
     OutlineToSuit(*money, kCream);
     parts.Proceed.OnClick(hud, [&hud] { hud.TrasnferMoney(false); });
     CaptionOf(parts.Proceed).Text = "COLLECT";

@@ -7,6 +7,7 @@
 #include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/prototypes/toys.h"
 #include "kit/effects/effects.h"
+#include "kit/landscape.h"
 #include "kit/models/model.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/stage.h"
@@ -19,6 +20,8 @@ using namespace kit;
 
 constexpr int kGridHalf = 4;
 constexpr int kPieces = 24;
+/// How far the land around a board lies under its top.
+constexpr float kSceneryBelow = -0.6f;
 
 /// Writes where the block stands on the grid, as "(x, z)".
 class GridReadout : public Component {
@@ -76,6 +79,7 @@ Object& NumberedCube(std::string name, Vector3 at, Color color, int value) {
 void BuildGridScene() {
     AddSounds(Music::Calm);
     Stage(Mood::Day, {0, 19, -9}, {0, 0, 0.3f}, 50);
+    Landscape({}, Land::Meadow, kGridHalf + 3, {0, kSceneryBelow, 0});
     AddBoard();
     for (const Vector3& at : {Vector3(-2, 0.5f, 1), Vector3(2, 0.5f, -2), Vector3(1, 0.5f, 3)}) {
         SolidBox({}, "Stone", Vector3(0.9f), kSlate, at).Add<Snappable>();
@@ -97,12 +101,13 @@ void BuildGridScene() {
 void BuildMagnetScene() {
     AddSounds(Music::Calm);
     Stage(Mood::Day, {0, 22, -10}, {0, 0, 0.3f}, 50);
-    Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(14, 1, 14), 0.3f, kGrass), {0, -0.5f, 0});
+    Landscape({}, Land::Meadow, 9, {0, 2 * kSceneryBelow, 0});
+    Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(14, 1, 14), 0.3f, kCream), {0, -0.5f, 0});
     ground.SetTag("Ground").Add<BoxCollider>(Vector3(14, 1, 14));
     ground.Add<MagnetGround>();
     for (const float side : {-1.f, 1.f}) {
-        SolidBox(ground, "Rim", {14.6f, 0.8f, 0.3f}, kGreen, {0, 0.9f, side * 7.15f});
-        SolidBox(ground, "Rim", {0.3f, 0.8f, 14.6f}, kGreen, {side * 7.15f, 0.9f, 0});
+        SolidBox(ground, "Rim", {14.6f, 0.8f, 0.3f}, kLilac, {0, 0.9f, side * 7.15f});
+        SolidBox(ground, "Rim", {0.3f, 0.8f, 14.6f}, kLilac, {side * 7.15f, 0.9f, 0});
     }
     NewObject("Clicker").Add<RayCastClicker>();
     Object& pit = NewObject("Pit").SetPosition({0, -8, 0});

@@ -8,9 +8,11 @@
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
+#include "games/slicing_timing/common/scene/toy_scenery.h"
 #include "games/slicing_timing/prototypes/toys.h"
 #include "games/slicing_timing/ring_lines/ring_lines.h"
 #include "kit/effects/effects.h"
+#include "kit/landscape.h"
 #include "kit/models/model.h"
 #include "kit/sounds/sound_setup.h"
 #include "kit/stage.h"
@@ -25,6 +27,8 @@ constexpr float kRingRadius = 5;
 constexpr int kRingSize = 12;
 constexpr float kBallEvery = 1.2f;
 constexpr float kBallLife = 9;
+constexpr float kLineHalfHeight = 10;
+constexpr float kLineHalfWidth = 6;
 // A shot is past the ring and off the ground well within this, or lies spent after a hit.
 constexpr float kShotLife = 3;
 // A fallen block shrinks away over this, so that it does not shield the ring from the cannon.
@@ -61,9 +65,12 @@ private:
     }
 };
 
-/// Counts the lines drawn, as "N lines".
+/// Counts the lines drawn, as "N lines" (or "1 line").
 class LineReadout : public Component {
-    void OnFrame() override { Owner().Get<Label>().Text = ToText(FindAllInScene<LineManager>().size()) + " lines"; }
+    void OnFrame() override {
+        const auto lines = FindAllInScene<LineManager>().size();
+        Owner().Get<Label>().Text = ToText(lines) + (lines == 1 ? " line" : " lines");
+    }
 };
 
 /// Drops a ball from the top now and then, and clears each away after a while.
@@ -121,6 +128,7 @@ Zerpo_Projectile& BulletTemplate() {
 void BuildRingScene() {
     AddSounds();
     Stage(Mood::Sunset, {0, 12, -17}, {0, 0, 0}, 50);
+    Landscape({}, Land::Desert, 2 * kRingRadius + 4, {0, -0.8f, 0});
     Backdrop({}, "Ground", Shared(Puck, 30.f, 1.f, 0.3f, kSand, 24), {0, -1, 0})
         .Add<BoxCollider>(Vector3(60, 1, 60))
         .SetCenter({0, 0.5f, 0});
@@ -148,8 +156,9 @@ void BuildLineScene() {
     AddSounds(Music::Calm);
     Camera& camera = Stage(Mood::Day, {0, 0, -10}, {0, 0, 0}, 50);
     camera.Orthographic = true;
-    camera.OrthographicSize = 10;
+    camera.OrthographicSize = kLineHalfHeight;
     Physics2D::SetGravity({0, -9.81f});
+    FlatMeadow(kLineHalfWidth, -kLineHalfHeight);
 
     Object& lineTemplate = NewTemplate("Line");
     auto& manager = lineTemplate.Add<LineManager>();

@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
+#include "games/slicing_timing/common/scene/toy_scenery.h"
 #include "games/slicing_timing/rope_shot/rope_shot.h"
 #include "kit/models/model.h"
 #include "kit/sounds/sound_setup.h"
@@ -51,7 +52,7 @@ class RopeReadout : public Component {
         for (const auto& target : FindAllInScene<Target_Hulpa>())
             if (target->Owner().Position().y < -kHalfHeight - 2) Destroy(target->Owner());
         if (hanging == 0) HangRopes();
-        Owner().Get<Label>().Text = ToText(hanging) + " links";
+        Owner().Get<Label>().Text = ToText(hanging) + (hanging == 1 ? " link" : " links");
     }
 };
 
@@ -119,6 +120,7 @@ void BuildRopeShotScene() {
     camera.Orthographic = true;
     camera.OrthographicSize = 11;
     Physics2D::SetGravity({0, -9.81f});
+    FlatMeadow(kHalfWidth, -kHalfHeight + 1);
 
     Border("Left", {-kHalfWidth, -kHalfHeight}, {-kHalfWidth, kHalfHeight});
     Border("Right", {kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight});

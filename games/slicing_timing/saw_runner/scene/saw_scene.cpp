@@ -1,6 +1,7 @@
 #include "games/slicing_timing/saw_runner/scene/saw_scene.h"
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
@@ -18,6 +19,13 @@ namespace recess::slicing_timing {
 namespace {
 
 using namespace kit;
+
+/// Says how to play until the first touch.
+class HowToUntilTouched : public Component {
+    void OnFrame() override {
+        if (Input::PointerPressed()) Owner().SetActive(false);
+    }
+};
 
 constexpr float kHalfWidth = 4;
 constexpr float kSpawnAhead = 40;
@@ -163,6 +171,7 @@ void AddScreens(PlayerSawController& saw) {
     saw.canvasFury->Alpha = 0;
     saw.canvasFury->BlocksTouches = saw.canvasFury->Interactable = false;
     saw.furyText = Text(banner, "FURY!", AtCenter(), 150, kOrange);
+    Hint(ui, kSawHowToPlay, AtBottom(420)).Owner().Parent()->Add<HowToUntilTouched>();
 }
 
 }
