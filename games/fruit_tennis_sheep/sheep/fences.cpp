@@ -20,8 +20,12 @@ Layer UnseenLayer() {
     return Layer::Named("Unseen");
 }
 
+Layer FenceLayer() {
+    return Layer::Named("Fence");
+}
+
 LayerMask RayLayers() {
-    return ~LayerMask(UnseenLayer());
+    return ~LayerMask({UnseenLayer(), FenceLayer()});
 }
 
 // A fence
@@ -45,7 +49,7 @@ bool Line::UpdateWall(Vector2 p) {
     if (d > distanceBetweenPoints && d < distanceMax) {
         SetPointWall(p);
         const Vector3 a{last.x, h, last.y}, b{p.x, h, p.y};
-        Object& wall = NewObject("Wall");
+        Object& wall = NewObject("Wall").SetLayer(FenceLayer());
         listWall.emplace_back(wall);
         tmpWall = wall;
         wall.SetPosition(a + (b - a) / 2.f);

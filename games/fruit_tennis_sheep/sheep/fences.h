@@ -24,6 +24,9 @@ Layer FloorLayer();
 Layer AnimalLayer();
 /// Spawn areas and triggers lie on a layer that the rays of the finger and of the sheep pass through.
 Layer UnseenLayer();
+/// The walls of the fences, which those rays pass through too: a finger drawing on past the wall it has just built
+/// still finds the ground under it.
+Layer FenceLayer();
 LayerMask RayLayers();
 
 /// A fence drawn under the finger: a chain of short walls, each with its panel and posts.

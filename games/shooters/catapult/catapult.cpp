@@ -7,6 +7,7 @@
 #include "engine/math/format.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/camera/camera_feedback.h"
 #include "framework/input/control_zone.h"
@@ -28,6 +29,8 @@ constexpr float kGhostRiseSeconds = 10;
 constexpr float kFlashSeconds = 0.3f;
 constexpr Color kFlash{1, 1, 1, 1};
 constexpr float kLitterShrinkSeconds = 0.4f;
+/// A press nearer than this, or behind the catapult, aims at this distance ahead, on the press's side.
+constexpr float kNearestAim = 6;
 
 void ClearAway(Object& litter) {
     TweenScale(litter, Vector3(0), kLitterShrinkSeconds).Delay(kLitterSeconds - kLitterShrinkSeconds);
@@ -48,9 +51,22 @@ void Yulma_Player::OnFirstFrame() {
     ControlZone::OnDragEvent.Add(this, &Yulma_Player::updateDrag);
 }
 
-void Yulma_Player::OnPointerDown(Vector2) {
+void Yulma_Player::OnPointerDown(Vector2 inputPosition) {
     autoFiring = holding = true;
     autoFireLastProjectileTime = startHoldTime = Time::Now();
+    // Holding to charge leaves no pull to aim with: the catapult turns toward the ground under the press instead.
+    if (CurrentControlScheme == Yulma_ControlScheme::HOLD_FOR_FORCE) AimAt(inputPosition);
+}
+
+void Yulma_Player::AimAt(Vector2 screenPoint) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    const Vector3 at = Owner().Position();
+    // Above the horizon the ray never meets the ground: aim far along it.
+    const float distance = ray.Direction.y < -1e-4f ? (at.y - ray.Origin.y) / ray.Direction.y : 1000.f;
+    const Vector3 ground = ray.PointAt(distance);
+    Owner().Face({ground.x - at.x, 0, std::max(ground.z - at.z, kNearestAim)});
 }
 
 void Yulma_Player::OnPointerUp(Vector2) {

@@ -75,6 +75,7 @@ private:
     void OnFrame() override;
     void SwingBack();
     Vector3 LaunchDirection() const;
+    void AimAt(Vector2 screenPoint);
 };
 
 /// A stone of the catapult. It strikes once, at its first contact after the throw.

@@ -32,7 +32,7 @@ TEST_F(RoadCrossing, SendsNobodyBeforeTheTitleIsLeftNorWithTheTapOnPlay) {
     EXPECT_EQ(Manager().CurrentPlayerIndex(), 1);
 }
 
-TEST_F(RoadCrossing, ALostWalkerTakesItsTargetAndMovesTheIndexOnlyIfItWasSent) {
+TEST_F(RoadCrossing, ALostWalkerTakesItsTargetMovesTheIndexOnlyIfItWasSentAndLowersTheCount) {
     Launch("road-crossing");
     Press("play");
     StopTraffic();
@@ -53,6 +53,8 @@ TEST_F(RoadCrossing, ALostWalkerTakesItsTargetAndMovesTheIndexOnlyIfItWasSent) {
     EXPECT_EQ(Count(Manager()._players), 10) << "a walker leaves the crowd once";
     EXPECT_EQ(Manager().CurrentPlayerIndex(), 2);
     EXPECT_EQ(Manager().PlayersEndPos()[2], targets[3]);
+    Frames();
+    EXPECT_THAT(VisibleTexts(), Contains("10 walkers")) << "the count above the road follows the crowd";
 }
 
 TEST_F(RoadCrossing, CrossingTheLastModuleWinsAndLosingEveryWalkerLoses) {

@@ -188,6 +188,23 @@ TEST_F(SheepHerding, AQuickStrokeOfTheFingerDrawsOneUnbrokenFence) {
     EXPECT_GE(walls[0], 8u);
 }
 
+TEST_F(SheepHerding, AFingerPassingOverTheWallJustBuiltDrawsOn) {
+    Launch("sheep-herding");
+    // Away from the camera, clear of the flock, so that the ray through the finger passes over the wall built last.
+    for (const auto& [from, to] :
+         {std::pair{Vector2(300, 700), Vector2(300, 1250)}, {Vector2(300, 900), Vector2(820, 1250)}}) {
+        for (const auto& line : ControlManager_Hinto::Instance()->listActiveLine) Destroy(line->Owner());
+        ControlManager_Hinto::Instance()->listActiveLine.clear();
+        Frames(1);
+        Drag(from, to, 1.5f);
+        std::vector<std::size_t> walls;
+        for (const auto& line : ControlManager_Hinto::Instance()->listActiveLine)
+            walls.push_back(line->listWall.size());
+        ASSERT_EQ(walls.size(), 1u) << "broken into pieces: " << testing::PrintToString(walls);
+        EXPECT_GE(walls[0], 8u);
+    }
+}
+
 TEST_F(SheepHerding, TheAutomaticPlayerWinsTenLevelsInARowAndCanLose) {
     Store(LevelManager::Key_CurrentLevel, 1);
     Launch("sheep-herding");

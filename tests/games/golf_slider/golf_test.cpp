@@ -154,6 +154,28 @@ TEST_F(Golf, ABallRollingBackwardsCountsAsStoppedAndTheKillZoneReturnsItToItsLas
     EXPECT_LT(Length(BallBody().Velocity()), 1);
 }
 
+TEST_F(Golf, TheBallAtRestStandsClearOfThePowerGauge) {
+    Start();
+    for (const float force : {30.f, 60.f}) {
+        ReleaseAt(force);
+        Play(0.5f);
+        ASSERT_TRUE(PlayUntil([] { return Ready(); }, 10)) << "after a shot of " << force;
+        Play(1.5f);
+        const Camera& camera = *Camera::Main();
+        const Vector3 centre = Ball().Owner().Position();
+        const float radius =
+            Length(camera.WorldToScreen(centre + camera.Owner().Up() * 0.5f) - camera.WorldToScreen(centre));
+        const float bottom = camera.WorldToScreen(centre).y - radius;
+        for (const ShownText& text : ShownTexts()) {
+            if (text.Text == "POWER") {
+                // An eighth of the screen's height between them, so that a slope or a lagging camera does not bring
+                // the ball down behind the gauge.
+                EXPECT_GT(bottom, text.Box.Max.y + 1920 / 8.f) << "after a shot of " << force;
+            }
+        }
+    }
+}
+
 TEST_F(Golf, TheDistanceReadsInWholeUnits) {
     Start();
     FlagAhead(37.9f);

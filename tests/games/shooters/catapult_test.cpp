@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "framework/input/control_zone.h"
 #include "games/shooters/catapult/catapult.h"
 #include "games/shooters/catapult/siege.h"
@@ -107,6 +108,36 @@ TEST_F(Catapult, HeldToChargeTheReleaseThrowsWithTheHoldsStrength) {
     Frames(3);
     EXPECT_EQ(Stones().size(), 1u);
     EXPECT_EQ(Player().Owner().Forward(), forward);
+}
+
+TEST_F(Catapult, HeldToChargeThePressAimsAtTheGroundUnderIt) {
+    Configure(R"({"catapult": {"control": "hold"}})");
+    Launch("catapult");
+    Frames(2);
+    const Vector3 at = Player().Owner().Position();
+    // The outermost guards on each side, and the ground at the catapult's feet.
+    Ref<Yulma_Enemy> left = Standing().front(), right = left;
+    for (const auto& guard : Standing()) {
+        if (guard->Owner().Position().x < left->Owner().Position().x) left = guard;
+        if (guard->Owner().Position().x > right->Owner().Position().x) right = guard;
+    }
+    for (const Ref<Yulma_Enemy>& guard : {left, right}) {
+        for (const auto& stone : Stones()) Destroy(stone->Owner());
+        const Vector3 target = guard->Owner().Position();
+        const Vector3 screen = Camera::Main()->WorldToScreen(target);
+        Hold({screen.x, screen.y}, 0.5f);
+        Frames(3);
+        const Vector3 wanted = Unit(Vector3(target.x - at.x, 0, target.z - at.z));
+        EXPECT_GT(Dot(Player().Owner().Forward(), wanted), 0.999f) << "aimed at the guard at x " << target.x;
+        ASSERT_EQ(Stones().size(), 1u);
+        EXPECT_GT(Stones().front()->r->Velocity().x * target.x, 0) << "the stone flies to the guard's side";
+    }
+    // A press below the catapult on the screen turns it to that side, never backwards.
+    const Vector3 feet = Camera::Main()->WorldToScreen(at);
+    Hold({feet.x + 300, feet.y - 150}, 0.2f);
+    const Vector3 forward = Player().Owner().Forward();
+    EXPECT_GT(forward.z, 0.5f);
+    EXPECT_GT(forward.x, 0.05f);
 }
 
 TEST_F(Catapult, AutomaticFireThrowsEveryRateAndEachThrowGivesTheGuardsAStep) {

@@ -25,6 +25,20 @@ constexpr float kRoadFrom = 4, kRoadTo = 12;
 constexpr float kTrafficReach = 60;
 constexpr int kColumns = 3, kRows = 4;
 
+/// How many walkers the crowd still has, above the road.
+class CrowdCount final : public Component {
+public:
+    Ref<Label> Reading;
+
+private:
+    void OnFrame() override {
+        const Ref<GamePlayManager> manager = GamePlayManager::Instance;
+        if (!Reading || !manager) return;
+        const int left = Count(manager->_players);
+        Reading->Text = std::to_string(left) + (left == 1 ? " walker" : " walkers");
+    }
+};
+
 Layer WalkerLayer() {
     return Layer::Named("Walker");
 }
@@ -112,7 +126,8 @@ void AddScreens(GamePlayManager& manager) {
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
         GamePlayManager::Instance->Begin();
     });
-    Panel(ui, UIPanelName::GAMEPLAY);
+    UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
+    gameplay.Owner().Add<CrowdCount>().Reading = Text(Plate(gameplay, AtTop(110), {400, 110}), "", {}, 64);
     const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS");
     success.Proceed.Owner().SetName("retry");
     CaptionOf(success.Proceed).Text = "AGAIN";

@@ -163,7 +163,8 @@ Camera& AddCamera(PlayerGolfBall_V4& ball) {
     Environment::Current().FogEnd = 520;
     auto& follow = camera.Owner().Add<CameraController>();
     follow.target = ball.Owner();
-    follow.offset = {0, 1, 6};
+    // Looking a little below the ball's height keeps it at the middle of the picture, well clear of the gauge.
+    follow.offset = {0, 0, 6};
     follow.speedCam = 5;
     follow.pivotCam = NewObject("CameraPivot");
     follow.distantCam = ball.Owner().AddChild("DistantView");

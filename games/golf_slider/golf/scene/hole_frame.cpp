@@ -46,11 +46,11 @@ HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<b
     Dim(result);
     // A hole sunk is a win: rays and confetti behind the card, as on the other games' win panels.
     Rays(result, AtCenter(140), 1100);
-    Object& card = Popup(result, "IN THE HOLE!", {760, 560});
+    Object& card = Popup(result, "IN THE HOLE!", {760, 700});
     ConfettiOnShow(result).SetSiblingIndex(card.SiblingIndex());
-    PrimaryButton(card, "next", "NEXT", AtBottom(190)).OnClick(manager, [] { ReloadScene(); });
-    TextButton(card, "retry", "RETRY", AtBottom(60)).OnClick(manager, [] { ReloadScene(); });
-    Text(card, "A new course is waiting.", AtCenter(60), 46, kSlate);
+    PrimaryButton(card, "next", "NEXT", AtBottom(285)).OnClick(manager, [] { ReloadScene(); });
+    SecondaryButton(card, "retry", "RETRY", AtBottom(100)).OnClick(manager, [] { ReloadScene(); });
+    Text(card, "A new course is waiting.", AtCenter(130), 46, kSlate);
     AddSounds(Music::Calm);
     return {ui, gameplay};
 }
