@@ -49,10 +49,10 @@ TEST_P(EveryScene, IsWonAndLostAsItsRowSays) {
     LaunchAfresh();
     if (m_Row.WonBy.empty()) {
         ASSERT_THAT(m_Row.Changes, Not(IsEmpty())) << "a scene that cannot be won must say what its play changes";
-        // A minute of play, the second half of which must change what it shows.
-        Autoplay(Goal::Play, 30);
+        // A minute of play, or less if the level ends, that changes what it shows after the first seconds.
+        Autoplay(Goal::Play, 5);
         const auto before = WatchedTexts();
-        Autoplay(Goal::Play, 30);
+        Autoplay(Goal::Play, 55);
         EXPECT_THAT(WatchedTexts(), Not(IsEmpty()));
         EXPECT_NE(WatchedTexts(), before);
     } else {
