@@ -28,6 +28,8 @@ void EveryScene::SetUp() {
     const SceneRow* row = FindRow(GetParam());
     ASSERT_NE(row, nullptr) << "\"" << GetParam() << "\" needs a row in scene_table.cpp";
     ASSERT_TRUE(AutoPlayer::ExistsFor(GetParam())) << "\"" << GetParam() << "\" needs an automatic player";
+    ASSERT_THAT(FindScene(GetParam())->Family, testing::Not(testing::IsEmpty()))
+        << "\"" << GetParam() << "\" needs a family: name it in its SceneList";
     m_Row = *row;
 }
 
