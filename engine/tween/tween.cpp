@@ -217,10 +217,16 @@ bool HasTweens(ObjectArg object) {
 }
 
 void UpdateTweens() {
+    // The objects of the tweens a little further on are asked for early, so that their lines of memory arrive while
+    // these update: many tweens' objects do not fit in the nearest caches together.
+    constexpr std::size_t kLookAhead = 8;
     auto& tweens = g_Tweens->States;
     // Tweens that a callback starts have their first update in the next frame.
     bool anyOver = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (i + kLookAhead < count) {
+            if (const Object* later = tweens[i + kLookAhead].Target.Get()) __builtin_prefetch(later, 1);
+        }
         const Object* target = tweens[i].Target.Get();
         if (target && !Guard(target, "tween", [&] { Update(i); })) tweens[i].Target = nullptr;
         anyOver = anyOver || !tweens[i].Target;
