@@ -23,13 +23,16 @@ constexpr int kWarmReloads = 20;
 constexpr int kReloads = 200;
 constexpr int kFramesBetweenPictures = 90;
 
-// What a scene may cost without drawing.
+// What a scene may cost without drawing: a frame at the 99th percentile, and a load.
 constexpr double kMostFrameMs = 2;
-/// For the arenas, and for a full flock of sheep walking on their navigation mesh.
 constexpr double kMostCrowdedFrameMs = 4;
+constexpr double kMostLoadMs = 30;
+constexpr double kMostWordsLoadMs = 100;
 constexpr double kLeastSpeed = 20;
 constexpr double kMostMegabytes = 100;
 constexpr double kMostGrowthMegabytes = 5;
+// A typical picture at 540x960.
+constexpr double kMostDrawMs = 33;
 
 using Clock = std::chrono::steady_clock;
 
@@ -50,6 +53,8 @@ double ResidentMegabytes() {
 
 /// Plays level after level, each to its last second, until a minute of them has passed.
 void PlayLevels(Runtime& runtime, const std::function<void()>& playFrame) {
+    // The first frame, as the driver's `load` plays it, before the player looks.
+    runtime.Frame();
     for (const auto start = Time::Frame(); Time::Frame() < start + kLeastFrames;) {
         Outcome outcome{};
         Sequence player = AutoPlayer::Perform({Goal::Play, kLongestLevel}, outcome);
@@ -59,23 +64,23 @@ void PlayLevels(Runtime& runtime, const std::function<void()>& playFrame) {
     }
 }
 
+/// The arenas and the flock move many bodies at once.
+bool IsCrowded(const SceneInfo& scene) {
+    return scene.Family == "Arenas" || scene.Name == "sheep-herding";
+}
+
+/// The word games read their word lists as they load.
+bool ReadsWords(const SceneInfo& scene) {
+    return scene.Family == "Words";
+}
+
 /// The limits that a scene misses, or "ok".
-std::string Verdict(std::string_view scene, std::size_t frames, double p99, double speed, double memory,
-                    double growth) {
-    std::vector<std::string> missed;
-    // A player that stops at once leaves nothing to measure, which is no pass.
-    if (frames == 0) missed.push_back("a frame played");
-    const bool crowded = scene.ends_with("-arena") || scene == "sheep-herding";
-    const double mostFrameMs = crowded ? kMostCrowdedFrameMs : kMostFrameMs;
-    if (p99 >= mostFrameMs) missed.push_back(fmt::format("99th < {} ms", mostFrameMs));
-    if (speed < kLeastSpeed) missed.push_back(fmt::format("x real >= {}", kLeastSpeed));
-    if (memory >= kMostMegabytes) missed.push_back(fmt::format("memory < {} MB", kMostMegabytes));
-    if (growth >= kMostGrowthMegabytes) missed.push_back(fmt::format("growth < {} MB", kMostGrowthMegabytes));
+std::string Verdict(const std::vector<std::string>& missed) {
     return missed.empty() ? "ok" : fmt::format("misses {}", fmt::join(missed, ", "));
 }
 
-/// Prints the costs without drawing, and answers the verdict on them.
-std::string MeasureSimulation(const SceneInfo& scene) {
+/// Prints the costs without drawing, and adds the limits they miss to `missed`.
+void MeasureSimulation(const SceneInfo& scene, std::vector<std::string>& missed) {
     Runtime runtime(scene);
     std::vector<double> frames;
     PlayLevels(runtime, [&] {
@@ -83,6 +88,7 @@ std::string MeasureSimulation(const SceneInfo& scene) {
         runtime.Frame();
         frames.push_back(MillisecondsSince(start));
     });
+    if (frames.empty()) missed.push_back("a level that plays");
     const double speed = Count(frames) * Time::kFrame * 1000 / std::reduce(frames.begin(), frames.end());
     const double memory = ResidentMegabytes();
 
@@ -94,16 +100,27 @@ std::string MeasureSimulation(const SceneInfo& scene) {
         for (int frame = 0; frame < 10; ++frame) runtime.Frame();
         loads.push_back(runtime.LastLoadMilliseconds());
     }
-    const double p99 = Percentile(frames, 0.99), growth = ResidentMegabytes() - warmMemory;
-    fmt::print("{:<20}{:>8.3f}{:>8.3f}{:>8.0f}{:>9.1f}{:>8.0f}{:>8.1f}", scene.Name, Percentile(frames, 0.5), p99,
-               speed, Percentile(loads, 0.5), memory, growth);
-    return Verdict(scene.Name, frames.size(), p99, speed, memory, growth);
+    const double p99 = Percentile(frames, 0.99), loadP99 = Percentile(loads, 0.99);
+    const double growth = ResidentMegabytes() - warmMemory;
+    fmt::print("{:<24}{:>8.3f}{:>8.3f}{:>8.0f}{:>9.1f}{:>8.1f}{:>8.0f}{:>8.1f}", scene.Name, Percentile(frames, 0.5),
+               p99, speed, Percentile(loads, 0.5), loadP99, memory, growth);
+
+    const double mostFrameMs = IsCrowded(scene) ? kMostCrowdedFrameMs : kMostFrameMs;
+    const double mostLoadMs = ReadsWords(scene) ? kMostWordsLoadMs : kMostLoadMs;
+    if (p99 >= mostFrameMs) missed.push_back(fmt::format("99th < {} ms", mostFrameMs));
+    if (speed < kLeastSpeed) missed.push_back(fmt::format("x real >= {}", kLeastSpeed));
+    if (loadP99 >= mostLoadMs) missed.push_back(fmt::format("load < {} ms", mostLoadMs));
+    if (memory >= kMostMegabytes) missed.push_back(fmt::format("memory < {} MB", kMostMegabytes));
+    if (growth >= kMostGrowthMegabytes) missed.push_back(fmt::format("growth < {} MB", kMostGrowthMegabytes));
 }
 
-void MeasureDrawing(const SceneInfo& scene, const std::string& verdict) {
+void MeasureDrawing(const SceneInfo& scene, std::vector<std::string>& missed) {
     std::string error;
     const auto renderer = OffscreenRenderer::Open(error);
-    if (!renderer) return fmt::print("  {}  {}\n", error, verdict);
+    if (!renderer) {
+        missed.push_back(error);
+        return;
+    }
     Runtime runtime(scene);
     DrawStats most;
     std::vector<double> times;
@@ -115,16 +132,20 @@ void MeasureDrawing(const SceneInfo& scene, const std::string& verdict) {
         most.Triangles = std::max(most.Triangles, stats.Triangles);
         times.push_back(stats.Milliseconds);
     });
-    fmt::print("{:>8}{:>11}{:>9.1f}  {}\n", most.DrawCalls, most.Triangles, Percentile(times, 0.5), verdict);
+    const double p99 = Percentile(times, 0.99);
+    fmt::print("{:>8}{:>11}{:>8.1f}{:>8.1f}", most.DrawCalls, most.Triangles, Percentile(times, 0.5), p99);
+    if (Percentile(times, 0.5) >= kMostDrawMs) missed.push_back(fmt::format("drawing < {} ms", kMostDrawMs));
 }
 
 bool MeasureApart(const SceneInfo& scene) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        const std::string verdict = MeasureSimulation(scene);
-        MeasureDrawing(scene, verdict);
-        std::exit(verdict == "ok" ? 0 : 2);
+        std::vector<std::string> missed;
+        MeasureSimulation(scene, missed);
+        MeasureDrawing(scene, missed);
+        fmt::print("  {}\n", Verdict(missed));
+        std::exit(missed.empty() ? 0 : 2);
     }
     int status = 1;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -135,10 +156,10 @@ bool MeasureApart(const SceneInfo& scene) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-    fmt::print("{:<20}{:>16}{:>8}{:>9}{:>16}{:>28}\n", "", "frame ms", "x real", "load", "memory MB",
+    fmt::print("{:<24}{:>16}{:>8}{:>17}{:>16}{:>35}\n", "", "frame ms", "x real", "load ms", "memory MB",
                "drawing at 540x960");
-    fmt::print("{:<20}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>11}{:>9}  {}\n", "scene", "median", "99th", "time", "ms",
-               "in use", "growth", "calls", "triangles", "ms", "limits");
+    fmt::print("{:<24}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>8}{:>11}{:>8}{:>8}  {}\n", "scene", "median", "99th",
+               "time", "median", "99th", "in use", "growth", "calls", "triangles", "median", "99th", "limits");
     bool sound = true;
     for (const auto& scene : recess::AllScenes()) {
         if (wanted.empty() || std::ranges::count(wanted, scene.Name) > 0) sound &= recess::MeasureApart(scene);

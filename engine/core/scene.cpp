@@ -115,9 +115,12 @@ std::vector<Ref<Object>> FindAllByTag(std::string_view tag) {
     return found;
 }
 
-SceneList::SceneList(std::initializer_list<SceneInfo> scenes) {
-    Registry().insert(Registry().end(), scenes);
-    std::ranges::sort(Registry(), {}, &SceneInfo::Name);
+void RegisterScenes(std::string_view family, std::initializer_list<SceneInfo> scenes) {
+    for (SceneInfo scene : scenes) {
+        scene.Family = family;
+        Registry().push_back(std::move(scene));
+    }
+    std::ranges::sort(Registry(), {}, [](const SceneInfo& scene) { return std::tie(scene.Family, scene.Name); });
 }
 
 const std::vector<SceneInfo>& AllScenes() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -107,15 +109,30 @@ struct SceneInfo {
     /// One line that says how it is played.
     std::string HowToPlay;
     std::function<void()> Build;
+    /// The heading it is shown under, beside the others of its family. Its list sets it.
+    std::string Family;
 };
+
+/// A family's name, given as a text in a template argument.
+struct FamilyName {
+    static constexpr std::size_t kLongest = 40;
+
+    template <std::size_t Size>
+    requires(Size <= kLongest) consteval FamilyName(const char (&name)[Size]) { std::copy_n(name, Size, Text); }
+
+    char Text[kLongest]{};
+};
+
+void RegisterScenes(std::string_view family, std::initializer_list<SceneInfo> scenes);
 
 /// Registers scenes. Each family of games defines one of these, in its scenes.cpp:
-/// `const SceneList kScenes{{"rope", "Tap to jump the rope.", BuildArena}};`
+/// `const SceneList<"Rope"> kScenes{{"rope", "Tap to jump the rope.", BuildArena}};`
+template <FamilyName Family = "">
 struct SceneList {
-    SceneList(std::initializer_list<SceneInfo> scenes);
+    SceneList(std::initializer_list<SceneInfo> scenes) { RegisterScenes(Family.Text, scenes); }
 };
 
-/// Every registered scene, sorted by name.
+/// Every registered scene, by family and then by name.
 const std::vector<SceneInfo>& AllScenes();
 /// Null for an unknown name.
 const SceneInfo* FindScene(std::string_view name);

@@ -32,7 +32,9 @@ void Declare(CLI::App& parser, Program program, Arguments& typed) {
                             : "Plays a scene without a window: a command per input line, a line of JSON per answer.");
     if (game) typed.Scene = kDefaultScene;
     parser.add_option("SCENE", typed.Scene, "The scene to play")->type_name("")->capture_default_str();
-    parser.add_flag("--list", typed.List, "List the scenes and how they are played");
+    parser.add_flag("--list", typed.List,
+                    game ? "List the scenes and how they are played"
+                         : "List the scenes, each with its family and how it is played, a tab between them");
     parser.add_option("--data-dir", typed.DataFolder, "Where progress and the log are kept")->type_name("DIR");
     parser.add_option("--settings", typed.SettingsFile, "A JSON file laid over the default settings")
         ->type_name("FILE");
@@ -42,7 +44,13 @@ void Declare(CLI::App& parser, Program program, Arguments& typed) {
     parser.add_flag("--verbose", typed.Verbose, "Show the log as it is written");
 }
 
-void ListScenes(std::ostream& out) {
+void ListScenes(Program program, std::ostream& out) {
+    if (program == Program::Playtest) {
+        for (const SceneInfo& scene : AllScenes()) {
+            out << fmt::format("{}\t{}\t{}\n", scene.Name, scene.Family, scene.HowToPlay);
+        }
+        return;
+    }
     std::size_t width = 0;
     for (const SceneInfo& scene : AllScenes()) width = std::max(width, scene.Name.size());
     for (const SceneInfo& scene : AllScenes()) out << fmt::format("{:{}}  {}\n", scene.Name, width, scene.HowToPlay);
@@ -141,7 +149,7 @@ CommandLine ReadCommandLine(Program program, std::span<const char* const> argume
         return refuse(error.what());
     }
     if (typed.List) {
-        ListScenes(out);
+        ListScenes(program, out);
         return {};
     }
     const auto launch = Check(program, typed);

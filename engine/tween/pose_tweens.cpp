@@ -16,46 +16,48 @@ constexpr Channel kScale{&Object::LocalScale, &Object::SetLocalScale};
 constexpr Channel kEuler{&Object::Euler, &Object::SetEuler};
 constexpr Channel kLocalEuler{&Object::LocalEuler, &Object::SetLocalEuler};
 
-Tween TweenVector(Object& object, Channel channel, Vector3 to, float seconds) {
-    return StartTween(object, seconds, [&object, channel, to]() -> TweenWriter {
-        return [&object, channel, from = (object.*channel.Read)(), to](float progress) {
-            (object.*channel.Write)(Blend(from, to, progress));
+Tween TweenVector(Object& object, const Channel& channel, Vector3 to, float seconds) {
+    return StartTween(object, seconds, [&object, channel = &channel, to]() -> TweenWriter {
+        return [&object, channel, from = (object.*channel->Read)(), to](float progress) {
+            (object.*channel->Write)(Blend(from, to, progress));
         };
     });
 }
 
-Tween TweenOneAxis(Object& object, Channel channel, Axis axis, float to, float seconds) {
-    return StartTween(object, seconds, [&object, channel, index = static_cast<int>(axis), to]() -> TweenWriter {
-        return [&object, channel, index, from = (object.*channel.Read)()[index], to](float progress) {
-            Vector3 value = (object.*channel.Read)();
-            value[index] = Blend(from, to, progress);
-            (object.*channel.Write)(value);
-        };
-    });
+Tween TweenOneAxis(Object& object, const Channel& channel, Axis axis, float to, float seconds) {
+    return StartTween(
+        object, seconds, [&object, channel = &channel, index = static_cast<int>(axis), to]() -> TweenWriter {
+            return [&object, channel, index, from = (object.*channel->Read)()[index], to](float progress) {
+                Vector3 value = (object.*channel->Read)();
+                value[index] = Blend(from, to, progress);
+                (object.*channel->Write)(value);
+            };
+        });
 }
 
-Tween TweenAngles(Object& object, Channel channel, Vector3 to, float seconds) {
-    return StartTween(object, seconds, [&object, channel, to]() -> TweenWriter {
-        const Vector3 now = (object.*channel.Read)();
+Tween TweenAngles(Object& object, const Channel& channel, Vector3 to, float seconds) {
+    return StartTween(object, seconds, [&object, channel = &channel, to]() -> TweenWriter {
+        const Vector3 now = (object.*channel->Read)();
         const Vector3 way{DeltaAngle(now.x, to.x), DeltaAngle(now.y, to.y), DeltaAngle(now.z, to.z)};
         return [&object, channel, from = to - way, to](float progress) {
-            (object.*channel.Write)(Blend(from, to, progress));
+            (object.*channel->Write)(Blend(from, to, progress));
         };
     });
 }
 
-Tween TweenOneAngle(Object& object, Channel channel, Axis axis, float to, float seconds) {
-    return StartTween(object, seconds, [&object, channel, index = static_cast<int>(axis), to]() -> TweenWriter {
-        Vector3 angles = (object.*channel.Read)();
-        const float from = to - DeltaAngle(angles[index], to);
-        return [&object, channel, index, from, to, angles, readBack = angles](float progress) mutable {
-            // Past a pitch of 90 the same rotation reads back as other angles: take them only if someone else turned
-            // it.
-            if (const Vector3 now = (object.*channel.Read)(); now != readBack) angles = now;
-            angles[index] = Blend(from, to, progress);
-            readBack = ((object.*channel.Write)(angles).*channel.Read)();
-        };
-    });
+Tween TweenOneAngle(Object& object, const Channel& channel, Axis axis, float to, float seconds) {
+    return StartTween(
+        object, seconds, [&object, channel = &channel, index = static_cast<int>(axis), to]() -> TweenWriter {
+            Vector3 angles = (object.*channel->Read)();
+            const float from = to - DeltaAngle(angles[index], to);
+            return [&object, channel, index, from, to, angles, readBack = angles](float progress) mutable {
+                // Past a pitch of 90 the same rotation reads back as other angles: take them only if someone else
+                // turned it.
+                if (const Vector3 now = (object.*channel->Read)(); now != readBack) angles = now;
+                angles[index] = Blend(from, to, progress);
+                readBack = ((object.*channel->Write)(angles).*channel->Read)();
+            };
+        });
 }
 
 /// Points along a Catmull-Rom curve through `points`, close enough together to be joined by straight lines.

@@ -6,49 +6,72 @@ namespace {
 constexpr double kRounding = 1e-6;
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
-enum class Ending { Nothing, Deactivate, Destroy };
+enum class Ending : std::uint8_t { Nothing, Deactivate, Destroy };
 
-/// What every update reads comes first, so that a frame over many tweens reads as few cache lines as it can.
-struct TweenState {
+/// What every update of every tween reads. What only some read lies apart, in `TweenHooks`, so that a frame over
+/// many tweens walks as few lines of the cache as it can: two for each, the second the writer's.
+struct alignas(kCacheLine) TweenState {
     TweenId Id;
-    /// Empty once the tween is over. It is freed later, since its own callback may be what ended it.
-    Ref<Object> Target;
     float Duration;
     /// Negative during the delay.
     double Elapsed = 0;
     double Legs = 1;
+    /// Empty once the tween is over. It is freed later, since its own callback may be what ended it.
+    Ref<Object> Target;
     recess::Ease Curve = Ease::Linear;
     bool Begun = false;
     bool GoesBack = false;
     bool Unscaled = false;
     bool Paused = false;
+    /// Whether an `OnUpdate` listens.
+    bool Reports = false;
     Ending Then = Ending::Nothing;
+    TweenWriter Write;
+};
+
+/// What a tween reads at its start and its end, and when it reports its updates.
+struct TweenHooks {
     /// What `OnUpdate` is told at the start and at the end.
     float FromValue = 0;
     float ToValue = 1;
-    TweenWriter Write;
     Callback<float> OnUpdate;
     std::function<TweenWriter()> Begin;
     Callback<> OnComplete;
 };
 
-/// Sorted by id. A deque, since tweens are added while others update.
-RunScoped<std::deque<TweenState>> g_Tweens;
+static_assert(sizeof(TweenState) == 2 * kCacheLine);
+
+/// Side by side, sorted by id. Deques, since tweens are added while others update.
+struct AllTweens {
+    std::deque<TweenState> States;
+    std::deque<TweenHooks> Hooks;
+};
+RunScoped<AllTweens> g_Tweens;
 TweenId g_LastId = 0;
 
-TweenState* FindRunning(TweenId id) {
-    const auto found = std::ranges::lower_bound(*g_Tweens, id, {}, &TweenState::Id);
-    return found != g_Tweens->end() && found->Id == id && found->Target ? &*found : nullptr;
+/// The index of a running tween, or -1.
+std::ptrdiff_t FindRunning(TweenId id) {
+    const auto& states = g_Tweens->States;
+    const auto found = std::ranges::lower_bound(states, id, {}, &TweenState::Id);
+    return found != states.end() && found->Id == id && found->Target ? found - states.begin() : -1;
 }
 
 template <class Change>
 Tween Adjust(TweenId id, Change change) {
-    if (TweenState* tween = FindRunning(id)) change(*tween);
+    if (const std::ptrdiff_t index = FindRunning(id); index >= 0) {
+        const auto at = static_cast<std::size_t>(index);
+        if constexpr (std::is_invocable_v<Change, TweenState&>) {
+            change(g_Tweens->States[at]);
+        } else {
+            change(g_Tweens->States[at], g_Tweens->Hooks[at]);
+        }
+    }
     return Tween(id);
 }
 
 auto TweensOf(ObjectArg object) {
-    return *g_Tweens | std::views::filter([target = &*object](const auto& tween) { return tween.Target == target; });
+    return g_Tweens->States |
+           std::views::filter([target = &*object](const auto& tween) { return tween.Target == target; });
 }
 
 bool IsFinished(const TweenState& tween) {
@@ -63,24 +86,48 @@ float TimeShare(const TweenState& tween) {
     return static_cast<float>(1 - std::abs(std::fmod(legs, 2) - 1));
 }
 
-void Complete(TweenState& tween) {
+void Complete(TweenState& tween, const TweenHooks& hooks) {
     const Ref<Object> target = std::exchange(tween.Target, nullptr);
     if (tween.Then == Ending::Deactivate) target->SetActive(false);
     if (tween.Then == Ending::Destroy) Destroy(target);
-    tween.OnComplete();
+    hooks.OnComplete();
 }
 
-void Update(TweenState& tween) {
+// A deque keeps its elements where they are as more are added, so the references hold through the callbacks.
+void Update(std::size_t index) {
+    TweenState& tween = g_Tweens->States[index];
     const float step = tween.Unscaled ? Time::UnscaledDelta() : Time::Delta();
     if (tween.Paused || (step == 0 && tween.Duration > 0)) return;
     tween.Elapsed += step;
     if (tween.Elapsed + kRounding < 0) return;
 
-    if (!std::exchange(tween.Begun, true) && tween.Begin) tween.Write = std::exchange(tween.Begin, nullptr)();
+    if (!std::exchange(tween.Begun, true)) {
+        if (TweenHooks& hooks = g_Tweens->Hooks[index]; hooks.Begin)
+            tween.Write = std::exchange(hooks.Begin, nullptr)();
+    }
     const float progress = Eased(tween.Curve, TimeShare(tween));
     if (tween.Write) tween.Write(progress);
-    tween.OnUpdate(Blend(tween.FromValue, tween.ToValue, progress));
-    if (tween.Target && IsFinished(tween)) Complete(tween);
+    if (tween.Reports) {
+        const TweenHooks& hooks = g_Tweens->Hooks[index];
+        hooks.OnUpdate(Blend(hooks.FromValue, hooks.ToValue, progress));
+    }
+    if (tween.Target && IsFinished(tween)) Complete(tween, g_Tweens->Hooks[index]);
+}
+
+/// Frees the tweens that are over, keeping the order of the others.
+void FreeThoseOver() {
+    auto& [states, hooks] = *g_Tweens;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (!states[i].Target) continue;
+        if (kept != i) {
+            states[kept] = std::move(states[i]);
+            hooks[kept] = std::move(hooks[i]);
+        }
+        ++kept;
+    }
+    states.resize(kept);
+    hooks.resize(kept);
 }
 
 }
@@ -117,23 +164,26 @@ Tween Tween::ThenDeactivate() {
 }
 
 Tween Tween::SetOnUpdate(Callback<float> callback) {
-    return Adjust(m_Id, [&](TweenState& tween) { tween.OnUpdate = std::move(callback); });
+    return Adjust(m_Id, [&](TweenState& tween, TweenHooks& hooks) {
+        tween.Reports = static_cast<bool>(callback);
+        hooks.OnUpdate = std::move(callback);
+    });
 }
 
 Tween Tween::SetOnComplete(Callback<> callback) {
-    return Adjust(m_Id, [&](TweenState& tween) { tween.OnComplete = std::move(callback); });
+    return Adjust(m_Id, [&](TweenState&, TweenHooks& hooks) { hooks.OnComplete = std::move(callback); });
 }
 
 Tween StartTween(ObjectArg object, float seconds, std::function<TweenWriter()> begin) {
-    g_Tweens->push_back(
-        {.Id = ++g_LastId, .Target = *object, .Duration = seconds > 0 ? seconds : 0, .Begin = std::move(begin)});
+    g_Tweens->States.push_back({.Id = ++g_LastId, .Duration = seconds > 0 ? seconds : 0, .Target = *object});
+    g_Tweens->Hooks.push_back({.Begin = std::move(begin)});
     return Tween(g_LastId);
 }
 
 Tween TweenValue(ObjectArg object, float from, float to, float seconds) {
-    return Adjust(TweenWait(object, seconds), [&](TweenState& tween) {
-        tween.FromValue = from;
-        tween.ToValue = to;
+    return Adjust(TweenWait(object, seconds), [&](TweenState&, TweenHooks& hooks) {
+        hooks.FromValue = from;
+        hooks.ToValue = to;
     });
 }
 
@@ -142,7 +192,9 @@ Tween TweenWait(ObjectArg object, float seconds) {
 }
 
 void CancelTween(TweenId id) {
-    if (TweenState* tween = FindRunning(id)) tween->Target = nullptr;
+    if (const std::ptrdiff_t index = FindRunning(id); index >= 0) {
+        g_Tweens->States[static_cast<std::size_t>(index)].Target = nullptr;
+    }
 }
 
 void CancelTweens(ObjectArg object) {
@@ -158,25 +210,30 @@ void ResumeTweens(ObjectArg object) {
 }
 
 bool IsTweenRunning(TweenId id) {
-    return FindRunning(id) != nullptr;
+    return FindRunning(id) >= 0;
 }
 bool HasTweens(ObjectArg object) {
     return !TweensOf(object).empty();
 }
 
 void UpdateTweens() {
-    auto& tweens = *g_Tweens;
+    // The objects of the tweens a little further on are asked for early, so that their lines of memory arrive while
+    // these update: many tweens' objects do not fit in the nearest caches together.
+    constexpr std::size_t kLookAhead = 8;
+    auto& tweens = g_Tweens->States;
     // Tweens that a callback starts have their first update in the next frame.
     bool anyOver = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
-        TweenState& tween = tweens[i];
-        const Object* target = tween.Target.Get();
-        if (target && !Guard(target, "tween", [&] { Update(tween); })) tween.Target = nullptr;
-        anyOver = anyOver || !tween.Target;
+        if (i + kLookAhead < count) {
+            if (const Object* later = tweens[i + kLookAhead].Target.Get()) __builtin_prefetch(later, 1);
+        }
+        const Object* target = tweens[i].Target.Get();
+        if (target && !Guard(target, "tween", [&] { Update(i); })) tweens[i].Target = nullptr;
+        anyOver = anyOver || !tweens[i].Target;
     }
     // Walking them all again costs as much as the update, so only when some are over. One that a callback cancels
     // behind the update is freed a frame later, and no search sees it meanwhile.
-    if (anyOver) std::erase_if(tweens, [](const TweenState& tween) { return !tween.Target; });
+    if (anyOver) FreeThoseOver();
 }
 
 }

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/math/axis.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween_writer.h"
 
 namespace recess {
 
@@ -85,8 +86,6 @@ Tween TweenValue(ObjectArg object, float from, float to, float seconds);
 /// Drives nothing: give it an `OnComplete`.
 Tween TweenWait(ObjectArg object, float seconds);
 
-/// Writes a property, given the eased progress. That is exactly 1 at the end and may lie outside 0..1 on the way.
-using TweenWriter = std::function<void(float progress)>;
 /// The root of all tweens. `begin` runs at the first update, reads the start value and answers the writer.
 Tween StartTween(ObjectArg object, float seconds, std::function<TweenWriter()> begin);
 

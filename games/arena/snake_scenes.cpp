@@ -4,7 +4,7 @@
 namespace recess::snakes {
 namespace {
 
-const SceneList kScenes{{"snake-arena", kSnakeHowToPlay, BuildSnakeArena}};
+const SceneList<"Arenas"> kScenes{{"snake-arena", kSnakeHowToPlay, BuildSnakeArena}};
 
 }
 }

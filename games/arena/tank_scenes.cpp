@@ -4,7 +4,7 @@
 namespace recess::tanks {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Arenas"> kScenes{
     {"tank-arena", kTankArenaHowToPlay, BuildTankArenaScene},
 };
 

@@ -5,7 +5,7 @@
 namespace recess::basketball {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Basketball"> kScenes{
     {"cut-and-dunk", kCutHowToPlay, BuildCutScene},
     {"tap-dribble", kDribbleHowToPlay, BuildDribbleScene},
     {"hop-ball", kHopHowToPlay, BuildHopScene},

@@ -4,7 +4,7 @@
 namespace recess::hoop_tower {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Basketball"> kScenes{
     {"hoop-tower", kTowerHowToPlay, BuildHoopTower},
     {"hoop-tower-endless", kEndlessHowToPlay, BuildHoopTowerEndless},
     {"hoop-target", kTargetHowToPlay, BuildHoopTarget},

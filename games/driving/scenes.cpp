@@ -9,7 +9,7 @@
 namespace recess::driving {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Driving"> kScenes{
     {"taxi", kTaxiHowToPlay, BuildTaxiScene},
     {"drift-car", kDriftCarHowToPlay, BuildDriftCarScene},
     {"drift-ball", kDriftBallHowToPlay, BuildDriftBallScene},

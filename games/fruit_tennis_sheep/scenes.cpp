@@ -7,7 +7,7 @@
 namespace recess::fruit_tennis_sheep {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Fruit, tennis and sheep"> kScenes{
     {"fruit-blender", blender::kBlenderHowToPlay, blender::BuildBlenderScene},
     {"fruit-queue", blender::kQueueHowToPlay, blender::BuildQueueScene},
     {"sheep-herding", sheep::kSheepHowToPlay, sheep::BuildSheepScene},

@@ -8,7 +8,7 @@
 namespace recess::golf {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Golf and sliders"> kScenes{
     {"golf", kGolfHowToPlay, BuildGolfScene},
     {"golf-islands", kIslandGolfHowToPlay, BuildIslandGolfScene},
     {"golf-planet", kPlanetGolfHowToPlay, BuildPlanetGolfScene},

@@ -4,7 +4,7 @@
 namespace recess::idle {
 namespace {
 
-const SceneList kScenes{{"upgrade-desk", kHowToPlay, BuildUpgradeDesk}};
+const SceneList<"Idle"> kScenes{{"upgrade-desk", kHowToPlay, BuildUpgradeDesk}};
 
 }
 }

@@ -6,7 +6,7 @@
 namespace recess::prototypes {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Prototypes"> kScenes{
     {"slingshot", kIslandHowToPlay, BuildIslandScene},
     {"slingshot-2d", kLedgeHowToPlay, BuildLedgeScene},
     {"drift-steer", kRoadHowToPlay, BuildRoadScene},

@@ -4,7 +4,7 @@
 namespace recess::rope {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Rope"> kScenes{
     {"rope", "Tap to jump the rope as it swings under you; hold for a backflip. Outlast everyone.",
      [] { BuildRopeScene(RopeMode::Arena); }},
     {"rope-levels", "Tap to jump the rope as it swings under you, as many times as the level asks.",

@@ -11,7 +11,7 @@
 namespace recess::shooters {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Shooters"> kScenes{
     {"tube-shooter", tube::kTubeHowToPlay, tube::BuildTubeScene},
     {"fire-fighter", fire::kFireHowToPlay, fire::BuildFireScene},
     {"ball-stream", stream::kStreamHowToPlay, stream::BuildStreamScene},

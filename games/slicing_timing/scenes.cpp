@@ -12,7 +12,7 @@
 namespace recess::slicing_timing {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Slicing and timing"> kScenes{
     {"cable-swing", kTunnelHowToPlay, BuildTunnelScene},
     {"grapple-swing", kGrappleHowToPlay, BuildGrappleScene},
     {"knife-swing", kKnifeHowToPlay, BuildKnifeScene},

@@ -8,7 +8,7 @@
 namespace recess::words {
 namespace {
 
-const SceneList kScenes{
+const SceneList<"Words"> kScenes{
     {"word-table", kWordTableHowToPlay, BuildWordTable},
     {"word-table-deck", kWordTableDeckHowToPlay, BuildWordTableDeck},
     {"word-replace", kWordReplaceHowToPlay, BuildWordReplace},

@@ -1,6 +1,7 @@
 #include "tests/collection/every_scene.h"
 
 #include "engine/storage/saved_data.h"
+#include "playtest/auto_player.h"
 
 namespace recess {
 namespace {
@@ -26,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Collection, EveryScene, testing::ValuesIn(SceneNames())
 void EveryScene::SetUp() {
     const SceneRow* row = FindRow(GetParam());
     ASSERT_NE(row, nullptr) << "\"" << GetParam() << "\" needs a row in scene_table.cpp";
+    ASSERT_TRUE(AutoPlayer::ExistsFor(GetParam())) << "\"" << GetParam() << "\" needs an automatic player";
+    ASSERT_THAT(FindScene(GetParam())->Family, testing::Not(testing::IsEmpty()))
+        << "\"" << GetParam() << "\" needs a family: name it in its SceneList";
     m_Row = *row;
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/render/capture.h"
 #include "engine/storage/saved_data.h"
 #include "tests/collection/every_scene.h"
@@ -12,6 +14,7 @@ using testing::Not;
 
 constexpr int kDrawCallLimit = 150;
 constexpr int kTriangleLimit = 80'000;
+constexpr const char* kGalleryFolder = RECESS_GALLERY_FOLDER;
 
 int CountColors(const Screenshot& picture) {
     std::set<std::array<int, 3>> colors;
@@ -46,9 +49,10 @@ TEST_P(EveryScene, IsWonAndLostAsItsRowSays) {
     LaunchAfresh();
     if (m_Row.WonBy.empty()) {
         ASSERT_THAT(m_Row.Changes, Not(IsEmpty())) << "a scene that cannot be won must say what its play changes";
-        Autoplay(Goal::Play, 10);
+        // A minute of play, or less if the level ends, that changes what it shows after the first seconds.
+        Autoplay(Goal::Play, 5);
         const auto before = WatchedTexts();
-        Autoplay(Goal::Play, 20);
+        Autoplay(Goal::Play, 55);
         EXPECT_THAT(WatchedTexts(), Not(IsEmpty()));
         EXPECT_NE(WatchedTexts(), before);
     } else {
@@ -131,6 +135,14 @@ TEST_P(EveryScene, DrawsAPictureWithinTheLimits) {
     look("in play");
     Autoplay(AnyEnd(), m_Row.Patience);
     look("at the end");
+}
+
+// The gallery's picture is what the README shows of a scene, so every scene has one.
+TEST_P(EveryScene, HasItsPictureInTheGallery) {
+    const std::filesystem::path picture = std::filesystem::path(kGalleryFolder) / (GetParam() + ".jpg");
+    std::error_code error;
+    const auto size = std::filesystem::file_size(picture, error);
+    EXPECT_TRUE(!error && size > 0) << picture << " is missing: run scripts/gallery";
 }
 
 }

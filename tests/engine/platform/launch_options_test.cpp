@@ -12,7 +12,8 @@ namespace {
 
 using namespace testing;
 
-const SceneList kScenes{{"rope", "Tap to jump.", [] {}}, {"hopscotch", "Hop.", [] {}}};
+const SceneList<"Jumping"> kJumping{{"rope", "Tap to jump.", [] {}}};
+const SceneList<"Playground"> kPlayground{{"hopscotch", "Hop.", [] {}}};
 
 class Launching : public EngineTest {
 protected:
@@ -69,15 +70,18 @@ TEST_F(Launching, OnlyTheGameDefaultsToTheUsersProgress) {
     EXPECT_TRUE(std::filesystem::is_empty(m_Folder.Path()));
 }
 
-TEST_F(Launching, ListsTheScenes) {
+// By family first; the driver's list, for scripts, also names the family, with tabs between the fields.
+TEST_F(Launching, ListsTheScenesByFamily) {
     const CommandLine line = Read({"--list"}, Program::Game);
     EXPECT_FALSE(line.Launch);
     EXPECT_EQ(line.ExitStatus, 0);
-    EXPECT_EQ(m_Out.str(), "hopscotch  Hop.\nrope       Tap to jump.\n");
+    EXPECT_EQ(m_Out.str(), "rope       Tap to jump.\nhopscotch  Hop.\n");
+    Read({"--list"});
+    EXPECT_EQ(m_Out.str(), "rope\tJumping\tTap to jump.\nhopscotch\tPlayground\tHop.\n");
 }
 
 TEST_F(Launching, ABadOptionGetsOneClearLine) {
-    ExpectRefusal({"tag"}, "unknown scene \"tag\"; the scenes are: hopscotch, rope");
+    ExpectRefusal({"tag"}, "unknown scene \"tag\"; the scenes are: rope, hopscotch");
     ExpectRefusal({}, "no scene given");
     ExpectRefusal({"rope", "--fast"}, "--fast");
     ExpectRefusal({"rope", "--seed"}, "--seed");

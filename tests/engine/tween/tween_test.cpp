@@ -118,6 +118,26 @@ TEST_F(Tweens, APathIsWalkedAtAnEvenPaceAndAShakeEndsAtRest) {
     EXPECT_EQ(shaken.Position(), kUp);
 }
 
+// A writer keeps a small function inside itself and a large one on the heap; moved or gone, it frees it once.
+TEST(Writers, CallAndFreeWhatTheyHoldWhereverItLies) {
+    const auto counter = std::make_shared<int>(0);
+    std::array<float, 32> large{};
+    large.back() = 2;
+    std::vector<TweenWriter> writers;
+    writers.emplace_back([counter](float progress) { *counter += static_cast<int>(progress); });
+    writers.emplace_back([counter, large](float progress) { *counter += static_cast<int>(progress * large.back()); });
+    EXPECT_EQ(counter.use_count(), 3);
+    for (int more = 0; more < 40; ++more) writers.emplace_back(nullptr);
+    TweenWriter moved = std::move(writers[1]);
+    EXPECT_FALSE(writers[1]);
+    writers[0](1);
+    moved(1);
+    EXPECT_EQ(*counter, 3);
+    writers.clear();
+    moved = nullptr;
+    EXPECT_EQ(counter.use_count(), 1);
+}
+
 TEST(Eases, HaveTheirUsualValuesAndNoJumps) {
     const std::tuple<Ease, float, float> known[] = {
         {Ease::OutQuad, 0.5f, 0.75f},   {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutSine, 0.5f, 0.5f},
