@@ -1,5 +1,6 @@
 #include "kit/widgets/standard_panels.h"
 
+#include "engine/input/input.h"
 #include "framework/flow/game_manager.h"
 #include "kit/effects/effects.h"
 #include "kit/shapes.h"
@@ -26,6 +27,26 @@ class Celebration final : public Component {
     bool m_Due = false;
 };
 
+/// Keeps the button on its object from taking presses for a while each time it is shown.
+class PressDelay final : public Component {
+public:
+    float Seconds = 0;
+
+private:
+    void OnEnabled() override {
+        Owner().Get<Button>().Interactable = false;
+        m_ShownAt = Time::PreciseUnscaled();
+    }
+    void OnFrame() override {
+        Button& button = Owner().Get<Button>();
+        if (button.Interactable || !Time::UnscaledHasReached(m_ShownAt + Seconds)) return;
+        // A touch that ends in this frame is still counted, so its release cannot click the button.
+        if (Input::TouchCount() == 0) button.Interactable = true;
+    }
+
+    double m_ShownAt = 0;
+};
+
 void AddConfettiBehind(Object& card) {
     ConfettiOnShow(card.Parent()).SetSiblingIndex(card.SiblingIndex());
 }
@@ -38,6 +59,11 @@ ResultParts Furnish(UIPanel& panel, Object& card, std::string buttonName, std::s
     return {panel, heading, card, detail, proceed};
 }
 
+}
+
+ResultParts ResultParts::ProceedAfter(float seconds) const {
+    Proceed.Owner().Add<PressDelay>().Seconds = seconds;
+    return *this;
 }
 
 Object& ConfettiOnShow(ObjectArg parent) {

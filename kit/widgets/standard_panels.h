@@ -29,6 +29,10 @@ struct ResultParts {
     Label& Detail;
     /// Named "retry" after a loss and "next" after a win.
     Button& Proceed;
+
+    /// Keeps `Proceed` from taking presses until the panel has been on screen for `seconds`, and then until every
+    /// finger is lifted, so that a touch begun earlier never clicks it. For games played by holding the screen.
+    ResultParts ProceedAfter(float seconds = 0.6f) const;
 };
 
 // Each of these furnishes a panel, of any class and name, that it is given.

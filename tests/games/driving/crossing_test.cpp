@@ -1,15 +1,36 @@
 #include "games/driving/crossing/crossing.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "tests/support/play_test.h"
 
 namespace recess::crossing {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 class RoadCrossing : public PlayTest {
 protected:
     static GamePlayManager& Manager() { return *GamePlayManager::Instance; }
+    /// Sends the whole crowd across every module with one long hold.
+    bool WinWithoutTraffic() {
+        Launch("road-crossing");
+        Press("play");
+        StopTraffic();
+        m_Hand.Down(Hand::ScreenCentre());
+        const bool won = PlayUntil([] { return Manager().IsOver(); }, 20);
+        m_Hand.Up();
+        return won;
+    }
+    /// Where the shown end panel's button is drawn, whether or not it takes taps yet.
+    static std::optional<Vector2> Again() {
+        for (const auto& button : FindAllInScene<Button>()) {
+            if (button->Name() != "retry" || !button->IsLive()) continue;
+            const auto corners = RectOf(button->Owner()).WorldCorners();
+            return (Vector2(corners[0]) + Vector2(corners[2])) / 2.f;
+        }
+        return std::nullopt;
+    }
     /// Keeps the traffic away, so that only the test knocks walkers down.
     static void StopTraffic() {
         for (const auto& point : FindAllInScene<CarSpawnPoint>()) point->SetEnabled(false);
@@ -58,12 +79,7 @@ TEST_F(RoadCrossing, ALostWalkerTakesItsTargetMovesTheIndexOnlyIfItWasSentAndLow
 }
 
 TEST_F(RoadCrossing, CrossingTheLastModuleWinsAndLosingEveryWalkerLoses) {
-    Launch("road-crossing");
-    Press("play");
-    StopTraffic();
-    m_Hand.Down(Hand::ScreenCentre());
-    ASSERT_TRUE(PlayUntil([] { return Manager().IsOver(); }, 20));
-    m_Hand.Up();
+    ASSERT_TRUE(WinWithoutTraffic());
     EXPECT_THAT(ShownPanels(), Contains("LEVEL_SUCCESS"));
     EXPECT_THAT(VisibleTexts(), Contains("12 walkers made it"));
     const float cameraX = Camera::Main()->Owner().Position().x;
@@ -77,6 +93,24 @@ TEST_F(RoadCrossing, CrossingTheLastModuleWinsAndLosingEveryWalkerLoses) {
     for (const auto& walker : std::vector(Manager()._players)) GamePlayManager::TriggerOnPlayerDestroyedEvent(*walker);
     Frames();
     EXPECT_THAT(ShownPanels(), Contains("GAME_OVER"));
+}
+
+TEST_F(RoadCrossing, TheWinPanelTakesNoTouchBegunInItsFirstMoments) {
+    ASSERT_TRUE(WinWithoutTraffic());
+    ASSERT_TRUE(Again());
+    Tap(*Again());
+    Play(0.2f);
+    if (Again()) Tap(*Again());
+    // Pressed while the button still waits, and let go once it would take a fresh tap.
+    if (Again()) m_Hand.Down(*Again());
+    Play(1);
+    m_Hand.Up();
+    Frames(2);
+    ASSERT_THAT(ShownPanels(), ElementsAre("LEVEL_SUCCESS")) << "the win stays on screen";
+
+    Tap(*Again());
+    Frames(2);
+    EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN")) << "a tap once it has settled plays again";
 }
 
 }

@@ -128,12 +128,13 @@ void AddScreens(GamePlayManager& manager) {
     });
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     gameplay.Owner().Add<CrowdCount>().Reading = Text(Plate(gameplay, AtTop(110), {400, 110}), "", {}, 64);
-    const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS");
+    // The last walkers cross under a held thumb, right where the button comes up.
+    const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::LEVEL_SUCCESS), "ALL ACROSS").ProceedAfter();
     success.Proceed.Owner().SetName("retry");
     CaptionOf(success.Proceed).Text = "AGAIN";
     success.Proceed.OnClick(manager, &GamePlayManager::Retry);
     manager.SurvivorsText = success.Detail;
-    const ResultParts over = GameOverScreen(Panel(ui, UIPanelName::GAME_OVER), "NOBODY MADE IT");
+    const ResultParts over = GameOverScreen(Panel(ui, UIPanelName::GAME_OVER), "NOBODY MADE IT").ProceedAfter();
     over.Detail.Text = "Wait for a gap in the traffic.";
     over.Proceed.OnClick(manager, &GamePlayManager::Retry);
 }
