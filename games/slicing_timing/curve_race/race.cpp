@@ -158,8 +158,9 @@ void LevelManager_Nurla::GenerateLevel() {
     if (setSpecificLevel) CurrentLevelIndex = level;
     const int n = Count(listLevel);
     if (n == 0) return;
-    const int wanted = CurrentLevelIndex - 1;
-    const int picked = wanted >= 0 && wanted < n ? wanted : Random().Int(0, n);
+    // A stored index outside the list, however far, picks a level at random.
+    const bool listed = CurrentLevelIndex >= 1 && CurrentLevelIndex <= n;
+    const int picked = listed ? CurrentLevelIndex - 1 : Random().Int(0, n);
     currentLevel = listLevel[picked];
     currentLevel->Owner().SetActive(true);
     if (auto rope = currentLevel->Owner().Find<GameObjectRepeaterCurve>()) rope->Init();

@@ -125,11 +125,11 @@ TEST_F(CoinPusher, CoinsPushedOffThePayTheirWorthAndThoseInTheGuttersPayNothing)
     EXPECT_EQ(Prefs::GetInt("Key_CurrentCoin"), before + 7);
     EXPECT_EQ(Machine().countCoinBigCoin, 1);
 
-    Object& coin = Copy(*Player().coinTemplate, {15, -6, 28}, kNoRotation, Player().coinContainer);
-    coin.SetActive(true);
+    const Ref<Object> coin = Copy(*Player().coinTemplate, {15, -6, 28}, kNoRotation, Player().coinContainer);
+    coin->SetActive(true);
     Play(0.3f);
     EXPECT_EQ(Player().actualCoinsRemain, before + 7);
-    EXPECT_FALSE(coin.IsActive() && !coin.IsDoomed()) << "a coin in the gutter is gone";
+    EXPECT_FALSE(coin && coin->IsActive() && !coin->IsDoomed()) << "a coin in the gutter is gone";
 }
 
 TEST_F(CoinPusher, TheNextMachineEndsTheLevelOnceAndKeepsWhatWasStored) {
