@@ -67,6 +67,32 @@ TEST_F(Lifecycle, AComponentMayEndItselfInAnyStep) {
     }
 }
 
+TEST_F(Lifecycle, AStepMayDestroyOthersBeforeOrAfterItInTheOrder) {
+    // The one before has had its turn in this frame, and is freed before the next: no later frame may reach it.
+    Start([] {
+        NewProbe("before");
+        NewProbe("a").Hooks["frame"] = [](Probe& probe) {
+            if (std::exchange(probe.Value, 1)) return;
+            DestroyNow(FindByName("before"));
+            DestroyNow(FindByName("after"));
+        };
+        NewProbe("after");
+    });
+    Frames();
+    EXPECT_THAT(Probe::Take(),
+                ElementsAre("before.created", "before.enabled", "a.created", "a.enabled", "after.created",
+                            "after.enabled", "before.first", "a.first", "after.first", "before.frame", "a.frame",
+                            "before.disabled", "before.destroyed", "after.disabled", "after.destroyed"));
+    Frames(2);
+    EXPECT_THAT(Probe::Take(), ElementsAre("a.frame", "a.frame"));
+    // Newcomers may be given the memory of those gone, and take each step once.
+    NewProbe("b");
+    NewProbe("c");
+    Frames();
+    EXPECT_THAT(Probe::Take(), ElementsAre("b.created", "b.enabled", "c.created", "c.enabled", "b.first", "c.first",
+                                           "a.frame", "b.frame", "c.frame"));
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndSkipsTheFirstFrame) {
     Start();
     const Ref<Probe> probe = NewProbe("a");
