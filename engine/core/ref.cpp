@@ -45,6 +45,7 @@ namespace detail {
 
 constinit Slot* g_Slots = &g_NoSlot;
 constinit bool g_Copying = false;
+constinit std::uint64_t g_Retirements = 0;
 
 Handle TranslateForCopy(Handle id) {
     const std::vector<Handle>& promised = TheTable().CopyIds;
@@ -84,6 +85,7 @@ Entity::~Entity() {
 void Entity::Retire() {
     if (!Exists()) return;
     detail::g_Slots[m_Id.Index] = {.Generation = m_Id.Generation + 1};
+    ++detail::g_Retirements;
     TheTable().Free.push_back(m_Id.Index);
 }
 

@@ -55,6 +55,8 @@ struct Slot {
 /// Slot 0 is never occupied, so an unset handle needs no test of its own.
 extern Slot* g_Slots;
 extern bool g_Copying;
+/// Grows whenever an entity is destroyed. While it stands still, a pointer that was checked stays good.
+extern std::uint64_t g_Retirements;
 
 inline Entity* Resolve(Handle id) {
     const Slot& slot = g_Slots[id.Index];

@@ -152,10 +152,13 @@ void World::RunFirstFrames() {
 }
 
 void World::RunStep(Roster<Component>& roster, std::uint8_t flag, const char* name, void (Component::*step)()) {
-    roster.ForEachKept([&](Component& component) {
-        Guard(&component, name, [&] { (component.*step)(); });
-        return !(component.m_UnusedSteps & flag);
-    });
+    // Nearly every step reads its object; its line is asked for while earlier components take theirs.
+    roster.ForEachKept(
+        [&](Component& component) {
+            Guard(&component, name, [&] { (component.*step)(); });
+            return !(component.m_UnusedSteps & flag);
+        },
+        [](const Component& component) { __builtin_prefetch(component.m_Owner); });
 }
 
 void World::RunPhysicsSteps() {

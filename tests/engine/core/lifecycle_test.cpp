@@ -67,6 +67,28 @@ TEST_F(Lifecycle, AComponentMayEndItselfInAnyStep) {
     }
 }
 
+TEST_F(Lifecycle, AStepMayDestroyOthersBeforeOrAfterItInTheOrder) {
+    // One before has had its turn in this frame, and is freed before the next: no later frame may reach it.
+    for (const std::string target : {"before", "after"}) {
+        const std::string survivor = target == "before" ? "after" : "before";
+        Start([&] {
+            NewProbe("before");
+            NewProbe("a").Hooks["frame"] = [&](Probe& probe) {
+                if (!std::exchange(probe.Value, 1)) DestroyNow(FindByName(target));
+            };
+            NewProbe("after");
+        });
+        Frames();
+        const std::vector<std::string> steps = Probe::Take();
+        EXPECT_THAT(steps, AllOf(Contains(target + ".destroyed"), Contains(survivor + ".frame"))) << target;
+        EXPECT_EQ(std::ranges::count(steps, target + ".frame"), target == "before" ? 1 : 0) << target;
+        Frames(2);
+        const auto frame = target == "before" ? std::vector<std::string>{"a.frame", "after.frame"}
+                                              : std::vector<std::string>{"before.frame", "a.frame"};
+        EXPECT_THAT(Probe::Take(), ElementsAre(frame[0], frame[1], frame[0], frame[1])) << target;
+    }
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndSkipsTheFirstFrame) {
     Start();
     const Ref<Probe> probe = NewProbe("a");
