@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace recess {
@@ -29,6 +30,14 @@ public:
     std::uint64_t Serial() const { return m_Serial; }
     /// False once destroyed. The memory stays readable until the frame ends.
     bool Exists() const;
+
+    /// Entities of one size share slabs of their own, one after another in the order they are made, and a destroyed
+    /// one's place goes to the next of its size. A frame then walks the components of a scene, and their objects, in
+    /// a few dense runs of memory instead of scattered over the heap. Only the main thread makes entities.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* place, std::size_t size);
+    static void operator delete(void* place, std::size_t size, std::align_val_t alignment);
 
 protected:
     Entity();

@@ -224,6 +224,11 @@ void UpdateTweens() {
     // Tweens that a callback starts have their first update in the next frame.
     bool anyOver = false;
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) {
+        if (i + 2 * kLookAhead < count) {
+            const TweenState* further = &tweens[i + 2 * kLookAhead];
+            __builtin_prefetch(further, 1);
+            __builtin_prefetch(reinterpret_cast<const std::byte*>(further) + kCacheLine, 1);
+        }
         if (i + kLookAhead < count) {
             if (const Object* later = tweens[i + kLookAhead].Target.Get()) __builtin_prefetch(later, 1);
         }
