@@ -14,9 +14,14 @@ Shape Wheel(float radius, float width) {
                                                                                                                90);
 }
 
-/// Four wheels, `track` apart across and `base` apart along.
+/// Two wheels on the ground, `track` apart across, at `z` along.
+Shape Axle(float radius, float track, float z) {
+    return Wheel(radius, 0.3f).At(track / 2, radius, z).Paired();
+}
+
+/// Four wheels, `track` apart across and `base` apart along, centred on the origin.
 Shape Wheels(float radius, float track, float base) {
-    return Wheel(radius, 0.3f).At(track / 2, radius, 0).Row(2, {0, 0, base}).Paired();
+    return Axle(radius, track, 0).Row(2, {0, 0, base});
 }
 
 /// Head lamps at the front and tail lamps at the back of a body `width` wide and `length` long.
@@ -33,7 +38,7 @@ Shape SideGlass(float width, float length, float height, float y, float z) {
 }
 
 Shape Car(Color paint) {
-    return {CarBody(paint), Wheels(0.4f, 1.8f, 2.7f).At(0, 0, -1.35f)};
+    return {CarBody(paint), Wheels(0.4f, 1.8f, 2.7f)};
 }
 
 Shape CarBody(Color paint) {
@@ -70,7 +75,7 @@ Shape Truck(Color cab, Color box) {
             Box({2.42f, 0.18f, 5.4f}, box.Darker(0.12f)).At(0, 1.2f, -1.1f),
             Box({2.2f, 0.3f, 7.8f}, kSlate).At(0, 0.55f, 0),
             Lamps(2.3f, 8.02f, 0.9f).At(0, 0, 0),
-            Wheels(0.5f, 2.1f, 4.6f).At(0, 0, -2.3f),
+            Axle(0.5f, 2.1f, 2.6f),
             Wheels(0.5f, 2.1f, 1.2f).At(0, 0, -2.6f)};
 }
 
@@ -82,7 +87,7 @@ Shape Bus(Color paint) {
             Box({2.1f, 1.1f, 0.05f}, kGlass).At(0, 2.1f, 5.26f),
             RoundedBox({2.1f, 0.3f, 6}, 0.12f, paint.Lighter(0.2f)).At(0, 3.1f, -0.5f),
             Lamps(2.4f, 10.52f, 0.9f),
-            Wheels(0.5f, 2.2f, 6.4f).At(0, 0, -3.2f)};
+            Wheels(0.5f, 2.2f, 6.4f)};
 }
 
 Shape Carriage(Color paint, bool engine) {

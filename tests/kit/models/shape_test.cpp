@@ -5,6 +5,7 @@
 #include "kit/models/nature.h"
 #include "kit/models/pickups.h"
 #include "kit/models/town.h"
+#include "kit/models/traffic.h"
 #include "tests/support/engine_test.h"
 
 namespace recess::kit {
@@ -81,6 +82,31 @@ TEST(Shapes, PropsStayLeanAndWellFormed) {
             ASSERT_TRUE(IsFinite(corner.Position)) << i;
             ASSERT_NEAR(Length(corner.Normal), 1, 1e-3f) << i;
         }
+    }
+}
+
+TEST(Vehicles, StandOnWheelsUnderTheirOwnLength) {
+    struct Case {
+        const char* Name;
+        Shape Vehicle;
+        float Length;
+    };
+    const std::vector<Case> cases{
+        {"car", Car(kRed), 4.2f}, {"truck", Truck(kBlue, kSnow), 8}, {"bus", Bus(kRed), 10.5f}};
+    for (const Case& vehicle : cases) {
+        float front = -1e9f, back = 1e9f, frontTyre = -1e9f, backTyre = 1e9f;
+        for (const Shape::Corner& corner : vehicle.Vehicle.Corners) {
+            front = std::max(front, corner.Position.z);
+            back = std::min(back, corner.Position.z);
+            // Only the tyres come down to the road.
+            if (corner.Position.y > 0.15f) continue;
+            frontTyre = std::max(frontTyre, corner.Position.z);
+            backTyre = std::min(backTyre, corner.Position.z);
+        }
+        EXPECT_LT(front, vehicle.Length / 2 + 0.05f) << vehicle.Name;
+        EXPECT_GT(back, -vehicle.Length / 2 - 0.05f) << vehicle.Name << ": nothing sticks out behind";
+        EXPECT_GT(frontTyre, vehicle.Length / 4) << vehicle.Name << ": an axle under the front";
+        EXPECT_LT(backTyre, -vehicle.Length / 4) << vehicle.Name << ": an axle under the back";
     }
 }
 
