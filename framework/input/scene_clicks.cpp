@@ -17,7 +17,7 @@ void RayCastClicker::OnFrame() {
 void RayCastClicker::Click() {
     const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
     Log::Info("Clicked");
-    const auto hit = Physics::CastRay(ray);
+    const auto hit = Physics::CastRay(ray, kInfinity, kAllLayers, CastTriggers);
     if (!hit) return Log::Info("No result");
 
     const auto clickable = hit->Target->Owner().FindInParents<ClickableGameObject>();

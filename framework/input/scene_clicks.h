@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/physics/physics.h"
 
 namespace recess {
 
@@ -13,6 +14,9 @@ public:
 /// Turns each press into a ray from the main camera, and clicks the first thing that it hits.
 class RayCastClicker : public Component {
 public:
+    /// `Ignore` looks past triggers, which are then openings rather than things to tap.
+    Triggers CastTriggers = Triggers::Hit;
+
     virtual void Click();
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
 #include "framework/flow/game_manager.h"
+#include "framework/input/after_play.h"
 #include "framework/motion/follow_game_object.h"
 #include "framework/ui/displayers.h"
 #include "games/golf_slider/runners/runners.h"
@@ -54,6 +55,7 @@ private:
 struct Frame {
     GameManager& Manager;
     UIPanel& Gameplay;
+    Button& Play;
 };
 
 Frame AddFrame(std::string title, std::string howToPlay) {
@@ -61,7 +63,7 @@ Frame AddFrame(std::string title, std::string howToPlay) {
     UIController& ui = Interface();
     const StandardParts screens = StandardPanels(ui, manager, std::move(title), std::move(howToPlay));
     AddSounds(Music::Driving);
-    return {manager, screens.Gameplay};
+    return {manager, screens.Gameplay, screens.Title.Play};
 }
 
 void AddScore(UIPanel& gameplay) {
@@ -254,6 +256,7 @@ void BuildChargeJumpScene() {
     body.AngularDrag = 2;
     jumper.Add<BoxCollider>(Vector3(1.2f));
     auto& control = jumper.Add<Kovin_PlayerControl>();
+    PollAfter(frame.Play, control);
     control.MODEL = Model(jumper, "Model", Shared(Jelly));
     control.ChargeMaxScale = {1.25f, 0.65f, 1.25f};
     control.SmallJumpForce = 2.5f;

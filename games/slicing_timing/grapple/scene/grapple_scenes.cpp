@@ -43,8 +43,9 @@ Body& AddBody(Object& object, float mass) {
 }
 
 /// The title, and a gameplay panel that tells how far the player has come.
-void AddScreens(std::string name, const char* howToPlay, Object& player) {
-    ToyPanels(std::move(name), howToPlay).Owner().Add<DistanceMeter>().Target = player;
+void AddScreens(std::string name, const char* howToPlay, Object& player,
+                std::initializer_list<std::reference_wrapper<Component>> polled) {
+    ToyPanels(std::move(name), howToPlay, polled).Owner().Add<DistanceMeter>().Target = player;
 }
 
 /// The tunnel, closed by a wall before its floor ends.
@@ -116,7 +117,7 @@ void BuildGrappleScene() {
     auto& control = rider.Add<GrappleControl>();
     AddCable(control, body);
     AddSideCamera(rider);
-    AddScreens("GRAPPLE\nSWING", kGrappleHowToPlay, rider);
+    AddScreens("GRAPPLE\nSWING", kGrappleHowToPlay, rider, {control});
 }
 
 void BuildKnifeScene() {
@@ -135,7 +136,8 @@ void BuildKnifeScene() {
     AddCable(control, body);
     AddTargets();
     AddSideCamera(knife);
-    AddScreens("KNIFE\nSWING", kKnifeHowToPlay, knife);
+    // The knife places its centre of mass in its first frame, while it is thrown under the title.
+    AddScreens("KNIFE\nSWING", kKnifeHowToPlay, knife, {});
 }
 
 }

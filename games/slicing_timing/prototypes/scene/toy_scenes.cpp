@@ -109,7 +109,7 @@ void BuildMagnetScene() {
         SolidBox(ground, "Rim", {14.6f, 0.8f, 0.3f}, kLilac, {0, 0.9f, side * 7.15f});
         SolidBox(ground, "Rim", {0.3f, 0.8f, 14.6f}, kLilac, {side * 7.15f, 0.9f, 0});
     }
-    NewObject("Clicker").Add<RayCastClicker>();
+    auto& clicker = NewObject("Clicker").Add<RayCastClicker>();
     Object& pit = NewObject("Pit").SetPosition({0, -8, 0});
     pit.Add<BoxCollider>(Vector3(80, 1, 80));
     pit.Add<OutOfBounds>();
@@ -127,7 +127,7 @@ void BuildMagnetScene() {
         piece.Add<Body>().Mass = 0.3f;
         piece.Add<Magnetic>();
     }
-    ToyPanels("MAGNET", kMagnetHowToPlay).Owner().Add<MagnetReadout>();
+    ToyPanels("MAGNET", kMagnetHowToPlay, {clicker, magnet}).Owner().Add<MagnetReadout>();
 }
 
 }

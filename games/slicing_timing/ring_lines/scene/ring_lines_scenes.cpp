@@ -167,7 +167,8 @@ void BuildLineScene() {
     manager.line->Colors = Gradient(kInk);
     manager.line->Points.clear();
     manager.col2D = lineTemplate.Add<EdgeCollider2D>();
-    NewObject("LineCreator").Add<LineCreator>().lineTemplate = lineTemplate;
+    auto& creator = NewObject("LineCreator").Add<LineCreator>();
+    creator.lineTemplate = lineTemplate;
 
     Object& ball = SolidBall(NewTemplate("Ball"), "Ball", 0.4f, kCoral);
     ball.SetParent({});
@@ -176,7 +177,7 @@ void BuildLineScene() {
     ball.Add<Body2D>();
     ball.Add<CircleCollider2D>(0.4f);
     NewObject("Dropper").Add<BallDropper>().Ball = ball;
-    ToyPanels("LINE\nDRAWER", kLineHowToPlay).Owner().Add<LineReadout>();
+    ToyPanels("LINE\nDRAWER", kLineHowToPlay, {creator}).Owner().Add<LineReadout>();
 }
 
 }

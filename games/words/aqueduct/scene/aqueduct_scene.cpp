@@ -5,9 +5,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "framework/debug/debug_tools.h"
+#include "framework/input/after_play.h"
+#include "framework/input/scene_clicks.h"
 #include "framework/ui/ui_controller.h"
 #include "games/words/aqueduct/aqueduct.h"
-#include "games/words/play_clicker.h"
 #include "kit/models/model.h"
 #include "kit/models/nature.h"
 #include "kit/models/primitives.h"
@@ -143,13 +144,14 @@ private:
     }
 };
 
-void AddInterface(Object& game) {
+void AddInterface(Object& game, RayCastClicker& clicker) {
     UIController& ui = Interface();
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "AQUEDUCT", kAqueductHowToPlay);
     title.Play.OnClick(game, [trip = Ref<Object>(game)] {
         trip->SetActive(true);
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
     });
+    PollAfter(title.Play, clicker);
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     Image& plate = Plate(gameplay, AtTop(130), {560, 130});
     gameplay.Owner().Add<WaterGauge>().Text = Text(plate, "", {}, 70, kSky.Lighter(0.5f));
@@ -170,7 +172,8 @@ void BuildAqueduct() {
 
     Object& game = NewObject("Game");
     game.SetActive(false);
-    game.Add<PlayClicker>().ClicksTriggers = false;
+    auto& clicker = game.Add<RayCastClicker>();
+    clicker.CastTriggers = Triggers::Ignore;
     auto& manager = game.Add<AqueductManager>();
     manager.CameraHolder = holder;
     auto& river = game.AddChild("River").Add<LineRenderer>();
@@ -186,7 +189,7 @@ void BuildAqueduct() {
     manager.AvailableParts = {AddPart(spare, {0, 180}, {0, 0}, true), AddPart(spare, {0, 90}, {0, 0}, true)};
     spare.SetActive(false);
 
-    AddInterface(game);
+    AddInterface(game, clicker);
     AddDeveloperOverlay();
 }
 

@@ -2,8 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "framework/debug/debug_tools.h"
+#include "framework/input/after_play.h"
+#include "framework/input/scene_clicks.h"
 #include "framework/ui/ui_controller.h"
-#include "games/words/play_clicker.h"
 #include "games/words/solitaire/scene/word_hud.h"
 #include "games/words/solitaire/word_islands.h"
 #include "games/words/title_tiles.h"
@@ -99,13 +100,15 @@ public:
     }
 };
 
-void AddInterface(UIController& ui, Object& game, WordIslandManager& manager, WorldIslandLevel& level) {
+void AddInterface(UIController& ui, Object& game, RayCastClicker& clicker, WordIslandManager& manager,
+                  WorldIslandLevel& level) {
     TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), "WORD\nISLANDS", kIslandsHowToPlay);
     TitleTiles(title.Panel, "ISLE");
     title.Play.OnClick(game, [trip = Ref<Object>(game)] {
         trip->SetActive(true);
         UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
     });
+    PollAfter(title.Play, clicker);
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
 
     AddWordHud(gameplay, manager, AtBottom(170));
@@ -134,7 +137,7 @@ void BuildWordIslands() {
     bank.ShortenedBankWordAmplitude = {3, 5};
     // The trip begins when the title is left: the manager then builds the islands and takes the taps.
     Object& game = NewObject("Game");
-    game.Add<PlayClicker>();
+    auto& clicker = game.Add<RayCastClicker>();
     auto& manager = game.Add<WordIslandManager>();
     game.SetActive(false);
     Object& islands = game.AddChild("Islands");
@@ -144,7 +147,7 @@ void BuildWordIslands() {
     manager.TileModel = TileModel(models);
 
     UIController& ui = Interface();
-    AddInterface(ui, game, manager, level);
+    AddInterface(ui, game, clicker, manager, level);
     AddDeveloperOverlay();
 }
 
