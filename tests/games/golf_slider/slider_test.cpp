@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "games/golf_slider/slider/slider_rider.h"
 #include "games/golf_slider/slider/slider_track.h"
 #include "kit/palette.h"
@@ -111,11 +112,12 @@ TEST_F(RailSlider, ABalanceAtTheLimitHoldsAndOneBeyondItFallsAndLosesTheRun) {
     rider.startSlideSpeed = 0;
     rider.balanceValue = rider.balancingDirection = 0;
     rider.isSliding = true;
-    rider.balancingDirection = 31;
+    const float limit = rider.balanceSlider->Max();
+    rider.balancingDirection = limit;
     rider.rotationSpeed = 60;
     Frames(2);
-    EXPECT_LE(rider.balanceValue, 31);
-    rider.balancingDirection = 40;
+    EXPECT_LE(rider.balanceValue, limit);
+    rider.balancingDirection = limit + 9;
     Frames(3);
     EXPECT_TRUE(rider.isDead);
     Play(2);
@@ -205,6 +207,28 @@ TEST_F(RailSlider, LeaningForLongKeepsTheRiderStandingOnItsBoard) {
     const Object& board = *rider.playerModel;
     const Object& body = *board.FindChild("Rider");
     EXPECT_GT(body.Position().y - board.Position().y, -0.3f);
+}
+
+TEST_F(RailSlider, FromTheSecondLevelOnTheBendsThrowARiderWhoDoesNotLeanIntoThem) {
+    struct Case {
+        int Level;
+        bool Hold;
+        const char* Panel;
+    };
+    for (const Case& test : {Case{1, false, "IO_SESSION_END"}, Case{2, false, "IO_DEAD"}, Case{2, true, "IO_DEAD"},
+                             Case{4, false, "IO_DEAD"}, Case{6, true, "IO_DEAD"}, Case{11, false, "IO_DEAD"}}) {
+        for (const std::uint64_t seed : {1u, 7u}) {
+            m_Options.Seed = seed;
+            Start(test.Level);
+            if (test.Hold) Hold();
+            ASSERT_TRUE(
+                PlayUntil([] { return GameManager_Mopek::Instance->CurrentGameState != IOGameState::IN_GAME; }, 60));
+            Play(3);
+            EXPECT_THAT(ShownPanels(), ElementsAre(test.Panel))
+                << "level " << test.Level << (test.Hold ? ", held still" : ", untouched") << ", seed " << seed;
+            m_Hand.Up();
+        }
+    }
 }
 
 TEST_F(RailSlider, TheAutomaticPlayerWinsFiveLevelsInARow) {

@@ -1,5 +1,7 @@
 #include "games/golf_slider/slider/scene/slider_scene.h"
 
+#include <span>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "engine/physics/body.h"
@@ -7,6 +9,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "framework/motion/follow_game_object.h"
@@ -29,7 +32,8 @@ namespace {
 
 using namespace kit;
 
-constexpr float kBalanceLimit = 31;
+/// Below the largest push of a bend, so that holding the finger still in a bend is not enough.
+constexpr float kBalanceLimit = 25;
 constexpr float kSlideSpeed = 20;
 
 /// The points of each piece, from its start at its origin, along +z and downhill.
@@ -43,6 +47,18 @@ const Path kMiddles[] = {
     {{0, 0, 0}, {-2, -2, 10}, {0, -4, 20}, {2, -6, 30}},
     {{0, 0, 0}, {0, -3, 10}, {0, -2.6f, 20}, {0, -5, 30}},
     {{0, 0, 0}, {1, -2, 10}, {-1, -4, 20}, {0, -6, 30}},
+};
+/// From the second level on: each piece swings hard aside once or twice. Coasting, a bend of these pushes the balance
+/// past its limit within a few metres, and held upright without a lean it still tips over; only leaning into it keeps
+/// the rider up.
+const Path kBends[] = {
+    {{0, 0, 0}, {0, -1, 4}, {4, -2.5f, 10}, {8, -4, 16}, {8, -5, 21}, {8, -6, 30}},
+    {{0, 0, 0}, {0, -1, 4}, {-4, -2.5f, 10}, {-8, -4, 16}, {-8, -5, 21}, {-8, -6, 30}},
+    {{0, 0, 0}, {0, -1, 3}, {4, -2.5f, 9}, {4, -3.5f, 12}, {0, -5, 18}, {0, -5.5f, 21}, {0, -6, 30}},
+    {{0, 0, 0}, {0, -1, 3}, {-4, -2.5f, 9}, {-4, -3.5f, 12}, {0, -5, 18}, {0, -5.5f, 21}, {0, -6, 30}},
+    {{0, 0, 0}, {0, -2, 8}, {5, -4, 16}, {5, -5, 21}, {5, -7, 30}},
+    {{0, 0, 0}, {0, -2, 8}, {-5, -4, 16}, {-5, -5, 21}, {-5, -7, 30}},
+    {{0, 0, 0}, {0, -1, 2}, {-3.5f, -2.5f, 7}, {0, -3.5f, 12}, {3.5f, -4.5f, 17}, {3.5f, -5, 21}, {3.5f, -6, 30}},
 };
 const Path kEnd{{0, 0, 0}, {0, -1, 6}, {0, -1.5f, 12}};
 
@@ -101,11 +117,17 @@ Shape FencePair() {
     return Shape{Fence(0.5f, kWood).Scaled(1, 0.6f, 1).At(1.3f, 0, 0)}.Paired();
 }
 
+/// The first level rides gentle swings to learn the lean on; every later one lays hard bends.
+std::span<const Path> MiddlesFor(int level) {
+    if (level <= 1) return kMiddles;
+    return kBends;
+}
+
 CurveManager_Mopek& AddTrack() {
     auto& track = NewObject("Track").Add<CurveManager_Mopek>();
     track.AvailableStartCurve = Piece("StartPiece", kStart, true, false, 1);
     int seed = 2;
-    for (const Path& path : kMiddles)
+    for (const Path& path : MiddlesFor(Prefs::GetInt(LevelManager::Key_CurrentLevel, 1)))
         track.AvailableCurves.emplace_back(Piece("MiddlePiece", path, true, false, seed++));
     track.AvailableEndCurve = Piece("EndPiece", kEnd, false, true, 9);
     Object& fence = Model(NewTemplate("Fences"), "Fence", Shared(FencePair));
@@ -223,7 +245,7 @@ void AddHud(PlayerSliderBehavior& rider, GameManager_Mopek& manager, LevelManage
     balance.SetRange(-kBalanceLimit, kBalanceLimit);
     balance.SetValue(0);
     rider.balanceSlider = balance;
-    hud.fingerTuto = Hint(gameplay, "Drag to lean, let go on the yellow", AtBottom(330)).Owner();
+    hud.fingerTuto = Hint(gameplay, "Drag into the bends, let go on the yellow", AtBottom(330)).Owner();
 
     auto won = SuccessScreen(Panel(ui, UIPanelName::IO_SESSION_END));
     won.Proceed.OnClick(manager, &GameManager_Mopek::Retry);

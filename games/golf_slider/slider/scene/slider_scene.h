@@ -2,7 +2,8 @@
 
 namespace recess::golf {
 
-inline constexpr const char* kRailSliderHowToPlay = "Hold and drag to lean, let go in a jump zone to jump.";
+inline constexpr const char* kRailSliderHowToPlay =
+    "Hold and drag into each bend to stay up; let go in a jump zone to jump.";
 
 /// How far before the end of a piece its jump zone begins and ends: a jump carries the rider about six units along
 /// the track, so the zone lies that far before the next rail.
