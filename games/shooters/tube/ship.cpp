@@ -389,13 +389,13 @@ void BehaviourCamera_Felmi::OnLateFrame() {
 }
 
 void BehaviourCanon_Felmi::OnParticleHit(Object& other, std::span<const ParticleHit> hits) {
+    // One report is one hit, however many bullets it holds: bullets landing together do not add up.
+    const Vector3 point = hits.empty() ? Vector3(0) : hits.front().Point;
     const float force = UpgradeManager_Felmi::Instance()->currentForceShoot;
-    for (const ParticleHit& hit : hits) {
-        if (const auto part = other.FindInParents<BehaviourParts_Felmi>()) {
-            if (!part->isDead) part->GetTouch(hit.Point, static_cast<int>(force), true);
-        } else if (const auto block = other.FindInParents<BehaviourPartsFinal_Felmi>()) {
-            block->GetTouch(Vector3(0), force);
-        }
+    if (const auto part = other.FindInParents<BehaviourParts_Felmi>()) {
+        if (!part->isDead) part->GetTouch(point, static_cast<int>(force), true);
+    } else if (const auto block = other.FindInParents<BehaviourPartsFinal_Felmi>()) {
+        block->GetTouch(Vector3(0), force);
     }
 }
 
@@ -407,6 +407,10 @@ void BehaviourPowerUp::OnTriggerEnter(Collider& other) {
     }
     gonnaExplose = true;
     Destroy(Owner(), timerDestructionPickUp);
+}
+
+void BehaviourPowerUp::OnContactEnter(const Contact&) {
+    if (!gonnaExplose) Destroy(Owner());
 }
 
 void BehaviourPowerUp::ActivatePower_Up(Object&) {

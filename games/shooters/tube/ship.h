@@ -140,6 +140,8 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    /// Anything solid that the pickup runs into takes it away, unless it is already being taken.
+    void OnContactEnter(const Contact&) override;
 };
 
 class BehaviourShield_Felmi : public BehaviourPowerUp {

@@ -1,5 +1,6 @@
 #include "games/shooters/tube/tube_game.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/scene.h"
@@ -259,8 +260,11 @@ void BehaviourCylindre_Felmi::OnTriggerEnter(Collider& other) {
 void UpgradeManager_Felmi::OnFirstFrame() {}
 
 void UpgradeManager_Felmi::Initialize() {
-    currentForceShoot =
-        Prefs::Has(Key_FirePower) ? static_cast<float>(ParseStored(Key_FirePower, forceShootBegin)) : forceShootBegin;
+    // A damaged store may hold any number: keep the power a whole-number damage that a hit can pay out.
+    currentForceShoot = Prefs::Has(Key_FirePower)
+                            ? static_cast<float>(std::clamp(ParseStored(Key_FirePower, forceShootBegin), 0.0,
+                                                            static_cast<double>(kMostFirePower)))
+                            : forceShootBegin;
     Prefs::SetText(Key_FirePower, ToText(currentForceShoot));
     if (Prefs::Has(Key_FireRate)) {
         currentFireRate = Prefs::GetFloat(Key_FireRate, fireRateBegin);

@@ -112,6 +112,8 @@ public:
     static constexpr std::string_view Key_FireRate = "FireRate";
     static constexpr std::string_view Key_CountFirePower = "countUpgradeFP";
     static constexpr std::string_view Key_CountFireRate = "countUpgradeFR";
+    /// The most fire power a store is believed to hold: far past any purchase, and a whole number in a float.
+    static constexpr float kMostFirePower = 1e9f;
 
     Ref<BehaviourShip_Felmi> scriptShip;
     float forceShootBegin = 10;

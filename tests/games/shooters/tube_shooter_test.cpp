@@ -1,5 +1,7 @@
 #include <limits>
 
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "framework/util/value_convertor.h"
@@ -215,6 +217,58 @@ TEST_F(TubeShooter, AnAllRingFallsWholeUnpaidAndOnlyTheLastChainOfABurstRuns) {
     Play(0.15f);
     EXPECT_EQ(side.parts[1]->currentLife, 100 - side.parts[2]->lifeMax) << "the first part's chain never ran";
     EXPECT_EQ(side.parts[3]->currentLife, 100 - side.parts[2]->lifeMax);
+}
+
+TEST_F(TubeShooter, AStoredPowerOutOfReachIsHeldWhereItIsRead) {
+    for (const std::string stored : {"2147483648", "1e308", "-50"}) {
+        Store("FirePower", stored);
+        Launch("tube-shooter");
+        const float power = UpgradeManager_Felmi::Instance()->currentForceShoot;
+        EXPECT_GE(power, 0) << stored;
+        EXPECT_LT(power, -static_cast<double>(std::numeric_limits<int>::min()))
+            << stored << " overflows a whole damage";
+        const double written = std::stod(Prefs::GetText("FirePower"));
+        EXPECT_TRUE(std::isfinite(written) && written == power) << stored << " came back as " << written;
+    }
+    Store("FirePower", std::string("2147483648"));
+    Launch("tube-shooter");
+    Tap();
+    const GameManager_Felmi& game = *GameManager_Felmi::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return game.currentScore != 0; }, 10));
+    EXPECT_GT(game.currentScore, 0) << "each shot pays the life it took";
+}
+
+TEST_F(TubeShooter, BulletsReportedTogetherHitOnceAtTheFirstPoint) {
+    Launch("tube-shooter");
+    Play(0.2f);
+    const auto rings = FullRings();
+    ASSERT_FALSE(rings.empty());
+    BehaviourParts_Felmi& part = *rings.front()->parts[0];
+    part.SetLife(1000);
+    Component& canon = *FindInScene<BehaviourCanon_Felmi>();
+    const Vector3 at = part.Owner().Position();
+    const std::vector<ParticleHit> hits{{at, Vector3(0, 0, -1), Vector3(0, 0, 30)},
+                                        {at + Vector3(1, 0, 0), Vector3(0, 0, -1), Vector3(0, 0, 30)},
+                                        {at + Vector3(2, 0, 0), Vector3(0, 0, -1), Vector3(0, 0, 30)}};
+    const double score = GameManager_Felmi::Instance()->currentScore;
+    canon.OnParticleHit(part.Owner(), hits);
+    EXPECT_EQ(part.currentLife, 990);
+    EXPECT_EQ(GameManager_Felmi::Instance()->currentScore, score + 10);
+}
+
+TEST_F(TubeShooter, APickupThatRunsIntoAnythingSolidGoesAtOnceUnlessItIsBeingTaken) {
+    for (const bool taken : {false, true}) {
+        Launch([] {});
+        Object& pickup = NewObject("Shield");
+        pickup.Add<BoxCollider>(Vector3(1));
+        pickup.Add<BehaviourShield_Felmi>().gonnaExplose = taken;
+        Object& rock = NewObject("Rock").SetPosition({0, 1.5f, 0});
+        rock.Add<Body>();
+        rock.Add<SphereCollider>(0.5f);
+        const Ref<Object> kept = pickup;
+        Play(1);
+        EXPECT_EQ(static_cast<bool>(kept), taken) << (taken ? "being taken" : "idle");
+    }
 }
 
 }
