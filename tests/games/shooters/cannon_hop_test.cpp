@@ -1,5 +1,9 @@
 #include "games/shooters/hop/cannon_hop.h"
 #include "engine/core/scene.h"
+#include "engine/math/format.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/camera/camera_feedback.h"
 #include "tests/support/play_test.h"
 
@@ -37,15 +41,39 @@ TEST_F(CannonHop, BoxesPrimedCloseTogetherExplodeTogetherAfterTheLast) {
     EXPECT_TRUE(Abrix_BreakableManager::Instance->PrimedBreakables.empty());
 }
 
-TEST_F(CannonHop, BoxesThatStartOnTheGroundOnlyMarkThemselves) {
+/// A crate over a floor tagged "Ground", dropped from `height`.
+Abrix_Breakable& Crate(float x, float height) {
+    Object& crate = NewObject("Crate").SetPosition({x, height, 0});
+    crate.Add<Body>();
+    crate.Add<BoxCollider>(Vector3(0.9f));
+    auto& box = crate.Add<Abrix_Breakable>();
+    box.ModelGO = crate.AddChild("Model").Add<MeshRenderer>();
+    return box;
+}
+
+class CrateRules : public PlayTest {};
+
+TEST_F(CrateRules, ACrateOnTheGroundInTheFirstHalfSecondOnlyMarksItselfAndALaterOneBreaks) {
+    Launch([] { NewObject("Floor").SetTag("Ground").SetPosition({0, -0.5f, 0}).Add<BoxCollider>(Vector3(20, 1, 20)); });
+    const Abrix_Breakable& early = Crate(0, 0.46f);
     Play(1);
-    int grounded = 0;
-    for (const auto& box : Boxes()) {
-        if (!box->GroundCube) continue;
-        ++grounded;
-        EXPECT_TRUE(box->ModelGO->Owner().IsActive());
+    EXPECT_TRUE(early.GroundCube);
+    EXPECT_TRUE(early.ModelGO->Owner().IsActive());
+    const Abrix_Breakable& late = Crate(3, 3);
+    Play(1.5f);
+    EXPECT_FALSE(late.GroundCube);
+    EXPECT_FALSE(late.ModelGO->Owner().IsActive());
+}
+
+TEST_F(CannonHop, TheStartIslandsCratesStandAfterEveryReload) {
+    for (int reload = 0; reload < 2; ++reload) {
+        Play(1);
+        ReloadScene();
+        Play(1.5f);
+        for (const auto& box : Boxes())
+            EXPECT_TRUE(box->ModelGO->Owner().IsActive())
+                << "reload " << reload + 1 << ", crate at " << ToText(box->Owner().Position());
     }
-    EXPECT_EQ(grounded, 3);
 }
 
 TEST_F(CannonHop, AnAutomaticCannonThatIsAlsoATransitionFiresWithoutTurning) {

@@ -25,6 +25,9 @@ constexpr float kStep = 4;
 constexpr float kPower = 16;
 constexpr Vector3 kGravity{0, -20, 0};
 constexpr float kAimReach = 2;
+constexpr float kIslandTop = -1;
+constexpr float kPalletX = 2.75f;
+constexpr float kPalletHeight = 0.3f;
 
 /// Tells which cannon the ball has reached.
 class CannonCounter final : public Component {
@@ -138,13 +141,19 @@ void AddLevel(Abrix_CannonManager& manager, Abrix_BreakableManager& boxes) {
 
     AddCrate(boxes, level, {0.3f, 2 * kStep - 1.8f, 0}, true);
     AddCrate(boxes, level, AlongTilt(chain[5].first + Vector3(0, 0.2f, 0), 0.3f), true);
-    for (int i = 0; i < 3; ++i) AddCrate(boxes, level, {2.2f + i * 0.95f, -1.05f, 0.5f}, false);
+    // The crates on the island wait on a pallet: only a fall from it onto the ground breaks them, and not the
+    // landing of a new round.
+    Object& pallet = level.AddChild("Pallet").SetPosition({kPalletX, kIslandTop + kPalletHeight / 2, 0.5f});
+    pallet.Add<BoxCollider>(Vector3(3.4f, kPalletHeight, 1.4f));
+    Model(pallet, "Model", Shared(RoundedBox, Vector3(3.4f, kPalletHeight, 1.4f), 0.06f, kWood));
+    for (int i = 0; i < 3; ++i)
+        AddCrate(boxes, level, {kPalletX + (i - 1) * 0.95f, kIslandTop + kPalletHeight + 0.46f, 0.5f}, false);
 }
 
 void AddSea() {
     Backdrop({}, "Sea", Shared(Sheet, 400, 400, kWater), {0, -2, 20});
     Clouds({}, {0, 10, 10}, 40);
-    Object& island = NewObject("Island").SetTag("Ground").SetPosition({1, -2, 0});
+    Object& island = NewObject("Island").SetTag("Ground").SetPosition({1, kIslandTop - 1, 0});
     island.Add<BoxCollider>(Vector3(8, 2, 6));
     Model(island, "Rock", Shared(RoundedBox, Vector3(8, 2, 6), 0.5f, kSand));
     Model(island, "Palm", Shared(RoundTree, kGreen, 1), {-2.8f, 1, 1.5f});
@@ -201,7 +210,7 @@ void BuildHopScene() {
     auto& counter = hud.Add<CannonCounter>();
     counter.Text = Text(hud, "CANNON 1 / 7", AtTop(130), 64);
     counter.Title = Group(hud, "Title");
-    Logo(*counter.Title, "CANNON\nHOP", AtTop(420));
+    Logo(*counter.Title, "CANNON\nHOP", AtTop(470));
     Hint(*counter.Title, kHopHowToPlay, AtBottom(200));
     AddDeveloperOverlay();
 }
