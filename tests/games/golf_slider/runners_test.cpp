@@ -62,7 +62,7 @@ TEST_F(Runners, ARowShowsOneOrTwoBlocksAndACoinBesideTheCentreBlockStandsAtThree
     EXPECT_GT(pairs, 30);
 }
 
-TEST_F(Runners, EveryTriggerScoresAndABlockEndsTheRun) {
+TEST_F(Runners, EveryTriggerScoresAndABlockEndsTheRunWithTheScoreOnItsCard) {
     auto& runner = Start<DashPlayer>("lane-dash");
     for (const auto& row : FindAllInScene<DashObstacle>()) {
         for (const auto& block : {row->L, row->R}) block->SetActive(false);
@@ -79,6 +79,7 @@ TEST_F(Runners, EveryTriggerScoresAndABlockEndsTheRun) {
     const float z = runner.Owner().Position().z;
     Play(0.5f);
     EXPECT_LT(runner.Owner().Position().z - z, 5) << "the runner stops once the game is over";
+    EXPECT_THAT(VisibleTexts(), Contains("SCORE: " + std::to_string(GameManager::Instance->CurrentScore())));
 }
 
 TEST_F(Runners, ALongDragPutsTheCockpitAtItsFullReachOppositeTheDragAndLeavesItThere) {

@@ -34,7 +34,7 @@ private:
 
 }
 
-HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<bool()> holed) {
+HoleFrame AddHoleFrame(std::string title, std::string howToPlay, Replay replay, std::function<bool()> holed) {
     auto& manager = NewObject("GameManager").Add<GameManager>();
     manager.Owner().Add<HoleResult>().Holed = std::move(holed);
     UIController& ui = Interface();
@@ -48,9 +48,14 @@ HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<b
     Rays(result, AtCenter(140), 1100);
     Object& card = Popup(result, "IN THE HOLE!", {760, 700});
     ConfettiOnShow(result).SetSiblingIndex(card.SiblingIndex());
-    PrimaryButton(card, "next", "NEXT", AtBottom(285)).OnClick(manager, [] { ReloadScene(); });
-    SecondaryButton(card, "retry", "RETRY", AtBottom(100)).OnClick(manager, [] { ReloadScene(); });
-    Text(card, "A new course is waiting.", AtCenter(130), 46, kSlate);
+    if (replay == Replay::NewCourse) {
+        PrimaryButton(card, "next", "NEXT", AtBottom(285)).OnClick(manager, [] { ReloadScene(); });
+        SecondaryButton(card, "retry", "RETRY", AtBottom(100)).OnClick(manager, [] { ReloadScene(); });
+        Text(card, "A new course is waiting.", AtCenter(130), 46, kSlate);
+    } else {
+        PrimaryButton(card, "retry", "PLAY AGAIN", AtBottom(190)).OnClick(manager, [] { ReloadScene(); });
+        Text(card, "Tee off on this hole again.", AtCenter(130), 46, kSlate);
+    }
     AddSounds(Music::Calm);
     return {ui, gameplay};
 }

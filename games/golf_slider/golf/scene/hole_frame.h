@@ -6,7 +6,7 @@
 #include "framework/ui/ui_controller.h"
 
 // What the earlier golf balls have around their play: a title, a gameplay panel, and a small result once the ball
-// is in the hole, whose two buttons both play a new course.
+// is in the hole, which plays the scene again.
 namespace recess::golf {
 
 struct HoleFrame {
@@ -14,7 +14,10 @@ struct HoleFrame {
     UIPanel& Gameplay;
 };
 
-HoleFrame AddHoleFrame(std::string title, std::string howToPlay, std::function<bool()> holed);
+/// Whether playing again lays a new course or tees off on the same one: the result card says which.
+enum class Replay { NewCourse, SameCourse };
+
+HoleFrame AddHoleFrame(std::string title, std::string howToPlay, Replay replay, std::function<bool()> holed);
 
 /// The feedback manager, with its text template riding on `carrier` at `offset`: above a ball, or before a camera.
 void AddBallFeedback(Object& carrier, const UIController& ui, Vector3 offset = {0, 2.2f, 0});

@@ -121,7 +121,7 @@ void BuildIslandGolfScene() {
     ball.finishCamera = finish;
     AddKillZone(-40);
 
-    const HoleFrame frame = AddHoleFrame("ISLAND\nGOLF", kIslandGolfHowToPlay, [] {
+    const HoleFrame frame = AddHoleFrame("ISLAND\nGOLF", kIslandGolfHowToPlay, Replay::NewCourse, [] {
         return PlayerGolfBall_V3::Instance && PlayerGolfBall_V3::Instance->isDead;
     });
     AddGaugeHud(frame.Gameplay, ball);
@@ -154,7 +154,7 @@ void BuildIslandHopScene() {
     AddChaseCamera(ball.Owner(), {0, 14, -30}, 55);
     AddKillZone(-40);
 
-    const HoleFrame frame = AddHoleFrame("ISLAND\nHOP", kIslandHopHowToPlay, [] {
+    const HoleFrame frame = AddHoleFrame("ISLAND\nHOP", kIslandHopHowToPlay, Replay::SameCourse, [] {
         return PlayerGolfBall_V2::Instance && PlayerGolfBall_V2::Instance->isDead;
     });
     AddGaugeHud(frame.Gameplay, ball);

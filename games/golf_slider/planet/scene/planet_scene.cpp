@@ -99,7 +99,7 @@ void BuildPlanetGolfScene() {
     PlanetScript& planet = AddPlanet();
     PlayerGolfBall& ball = AddBall(planet);
     AddCamera(ball);
-    const HoleFrame frame = AddHoleFrame("PLANET\nGOLF", kPlanetGolfHowToPlay,
+    const HoleFrame frame = AddHoleFrame("PLANET\nGOLF", kPlanetGolfHowToPlay, Replay::SameCourse,
                                          [] { return PlayerGolfBall::Instance && PlayerGolfBall::Instance->isDead; });
     ball.distanceFinish = Text(frame.Gameplay, "0m", AtTop(100), 64, kYellow);
     Text(frame.Gameplay, "POWER", AtBottom(560), 44);

@@ -52,10 +52,19 @@ private:
     }
 };
 
+/// Writes the run's score on the game-over card each time that shows.
+class FinalScore final : public Component {
+    void OnEnabled() override {
+        const Ref<GameManager> manager = GameManager::Instance;
+        if (manager) Owner().Get<Label>().Text = "SCORE: " + std::to_string(manager->CurrentScore());
+    }
+};
+
 struct Frame {
     GameManager& Manager;
     UIPanel& Gameplay;
     Button& Play;
+    Label& GameOverDetail;
 };
 
 Frame AddFrame(std::string title, std::string howToPlay) {
@@ -63,7 +72,7 @@ Frame AddFrame(std::string title, std::string howToPlay) {
     UIController& ui = Interface();
     const StandardParts screens = StandardPanels(ui, manager, std::move(title), std::move(howToPlay));
     AddSounds(Music::Driving);
-    return {manager, screens.Gameplay, screens.Title.Play};
+    return {manager, screens.Gameplay, screens.Title.Play, screens.GameOver.Detail};
 }
 
 void AddScore(UIPanel& gameplay) {
@@ -161,6 +170,7 @@ void BuildLaneDashScene() {
     }
     recycler.Redraw = [](Object& row) { row.Find<DashObstacle>()->Shuffle(); };
     AddScore(frame.Gameplay);
+    frame.GameOverDetail.Owner().Add<FinalScore>();
 }
 
 void BuildFlyRunnerScene() {
