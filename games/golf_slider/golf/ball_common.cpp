@@ -21,6 +21,34 @@ void SetEmission(const Ref<ParticleSystem>& particles, bool on) {
     if (particles) particles->EmissionEnabled = on;
 }
 
+Sequence TurnBallAround(Body& body, bool& flagIsBehind, bool& switchView) {
+    switchView = true;
+    body.SetVelocity(Vector3(0));
+    Log::Info("Rotation !");
+    Object& ball = body.Owner();
+    ball.TurnAbout(ball.Up(), 180);
+    co_await NextFrame();
+    flagIsBehind = false;
+    switchView = false;
+}
+
+void TurnBallSlowly(Component& host, Body& body, bool& flagIsBehind, bool& switchView) {
+    switchView = true;
+    body.SetKinematic(true);
+    body.FrozenPosition = kAllAxes;
+    body.SetVelocity(Vector3(0));
+    Log::Info("Rotation !");
+    Object& ball = body.Owner();
+    CancelTweens(ball);
+    TweenEuler(ball, ball.Up() * 180.f, 1).OnComplete(host, [&body, &flagIsBehind, &switchView] {
+        flagIsBehind = false;
+        switchView = false;
+        body.FrozenRotation = kAllAxes;
+        body.FrozenPosition = {};
+        body.SetKinematic(false);
+    });
+}
+
 void TurnBallTo(Body& body, Vector3 point) {
     Object& ball = body.Owner();
     body.FrozenRotation = {};

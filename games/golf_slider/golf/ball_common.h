@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 
 namespace recess {
 
@@ -24,6 +25,13 @@ void SetEmission(const Ref<ParticleSystem>& particles, bool on);
 
 /// Turns the ball to face the point taken at its own height, its rotation frozen again after.
 void TurnBallTo(Body& body, Vector3 point);
+
+/// The turn-around of the earlier balls, which `switchView` marks while it runs: the ball stops and turns half round
+/// its up at once, and a frame later both flags are cleared.
+Sequence TurnBallAround(Body& body, bool& flagIsBehind, bool& switchView);
+
+/// The same half turn as a one-second tween, the ball held still and kinematic until it ends.
+void TurnBallSlowly(Component& host, Body& body, bool& flagIsBehind, bool& switchView);
 
 /// Stops the ball where it is and sinks its model out of sight.
 void SinkBall(Body& body, const Ref<Object>& model);

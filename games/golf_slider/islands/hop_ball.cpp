@@ -152,4 +152,12 @@ void PlayerGolfBall_V2::Victory() {
     isDead = true;
 }
 
+Sequence PlayerGolfBall_V2::ReturnPlayer() {
+    return TurnBallAround(*body, flagIsBehind, switchView);
+}
+
+void PlayerGolfBall_V2::TurnPlayer() {
+    TurnBallSlowly(*this, *body, flagIsBehind, switchView);
+}
+
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 
 namespace recess {
 
@@ -32,6 +33,8 @@ public:
     bool onGround = false;
     bool isDead = false;
     bool flagIsBehind = false;
+    /// A turn-around is running.
+    bool switchView = false;
     float ballMass = 2;
     float timerBallStop = 0;
     Ref<Slider> powerGauge;
@@ -47,6 +50,11 @@ public:
     void ChangePowerGaugeValue();
     bool CheckBallStop() const;
     void Victory();
+    /// Turns the ball half round at once; `TurnPlayer` does it over a second.
+    Sequence ReturnPlayer();
+    void TurnPlayer();
+    /// Does nothing: the landings are the contacts'.
+    void CheckGroundCollision() {}
 
 private:
     void OnCreated() override;

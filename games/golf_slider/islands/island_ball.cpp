@@ -1,10 +1,13 @@
 #include "games/golf_slider/islands/island_ball.h"
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "framework/feedback/feedback_manager.h"
@@ -14,6 +17,15 @@ namespace recess::golf {
 namespace {
 
 constexpr float kStill = 0.01f;
+/// How high the handles of `MoveToPosition`'s glide stand over its ends.
+constexpr float kArchHeight = 10;
+
+/// The point at `t` of the cubic Bezier curve with these four control points; past 0 and 1 the curve runs on.
+Vector3 CubicBezier(const std::array<Vector3, 4>& p, float t) {
+    const float u = 1 - t;
+    return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] + t * t * t * p[3];
+}
+
 /// Where the ball rests above an island's origin.
 constexpr float kRestHeight = 11;
 
@@ -240,6 +252,34 @@ Sequence PlayerGolfBall_V3::ThrowBall() {
     }
     body->UseGravity = true;
     body->SetVelocity(Vector3(0));
+    onMovement = false;
+}
+
+void PlayerGolfBall_V3::MoveToPosition(int type) {
+    if (timeStamp == 0) {
+        body->UseGravity = false;
+        timeToTravel = 0.5f + 0.01f * force;
+        accelerator = timeToTravel / 2;
+    }
+    if (type == 1) {
+        const std::array arch{startPosition, startPosition + kUp * kArchHeight, endPosition + kUp * kArchHeight,
+                              endPosition};
+        TweenValue(Owner(), 0, 1, timeToTravel)
+            .Ease(Ease::OutBack)
+            .OnUpdate(this, [this, arch](float t) { Owner().SetPosition(CubicBezier(arch, t)); })
+            .OnComplete(this, [this] { body->UseGravity = true; });
+        onMovement = false;
+        return;
+    }
+    if (timeToTravel - timeStamp > 0) {
+        const float share = timeStamp / timeToTravel;
+        const float rise = lastIsland ? 0 : force * 0.2f * std::sin(Clamp01(share) * kPi);
+        Owner().SetPosition(Lerp(startPosition, endPosition, share) + kUp * rise);
+        timeStamp += Time::Delta() * accelerator;
+        accelerator = std::max(1.f, accelerator - Time::Delta());
+        return;
+    }
+    body->UseGravity = true;
     onMovement = false;
 }
 

@@ -74,6 +74,8 @@ public:
     float timeToTravel = 0;
     Vector3 startPosition{0};
     Vector3 endPosition{0};
+    /// How many frames' worth an arc step of `MoveToPosition` advances the flight clock.
+    float accelerator = 1;
 
     void SetIslands(std::vector<Ref<Object>> islands);
     bool CheckBallStop() const;
@@ -83,6 +85,9 @@ public:
     void ChangePowerGaugeValue();
     void UpdatePowerGaugeDisplay();
     void Victory();
+    /// An older flight, called once a frame: type 1 glides along a Bezier arch over start and end, type 0 takes one
+    /// step of the hop's arc, first fast and slowing to the frame rate.
+    void MoveToPosition(int type);
 
 private:
     void OnCreated() override;

@@ -138,29 +138,11 @@ void PlayerGolfBall::Bounce() {
 }
 
 Sequence PlayerGolfBall::ReturnPlayer() {
-    switchView = true;
-    body->SetVelocity(Vector3(0));
-    Log::Info("Rotation !");
-    Owner().TurnAbout(Owner().Up(), 180);
-    co_await NextFrame();
-    flagIsBehind = false;
-    switchView = false;
+    return TurnBallAround(*body, flagIsBehind, switchView);
 }
 
 void PlayerGolfBall::TurnPlayer() {
-    switchView = true;
-    body->SetKinematic(true);
-    body->FrozenPosition = kAllAxes;
-    body->SetVelocity(Vector3(0));
-    Log::Info("Rotation !");
-    CancelTweens(Owner());
-    TweenEuler(Owner(), Owner().Up() * 180.f, 1).OnComplete(this, [this] {
-        flagIsBehind = false;
-        switchView = false;
-        body->FrozenRotation = kAllAxes;
-        body->FrozenPosition = {};
-        body->SetKinematic(false);
-    });
+    TurnBallSlowly(*this, *body, flagIsBehind, switchView);
 }
 
 void PlayerGolfBall::CheckGroundCollision() {

@@ -129,6 +129,88 @@ TEST_F(EarlyBall, AHopIsPlacedOnTheIslandItReachedOnceTheBallLies) {
     EXPECT_THAT(ball.Owner().Position(), IsNear(ball.allIsland[1]->Position() + Vector3(0, 11, 0), 0.05f));
 }
 
+TEST_F(EarlyBall, TheHopBallTurnsRoundAtOnceOrHeldStillOverASecond) {
+    auto& ball = Start<PlayerGolfBall_V2>("golf-island-hop");
+    Body& body = *ball.body;
+    const Vector3 heading = ball.Owner().Forward();
+    ball.flagIsBehind = true;
+    body.SetVelocity({0, 3, 0});
+    ball.Run(ball.ReturnPlayer());
+    EXPECT_TRUE(ball.switchView);
+    EXPECT_EQ(body.Velocity(), Vector3(0));
+    EXPECT_THAT(ball.Owner().Forward(), IsNear(-heading, 1e-3f));
+    Frames(1);
+    EXPECT_FALSE(ball.switchView);
+    EXPECT_FALSE(ball.flagIsBehind);
+
+    ball.flagIsBehind = true;
+    const Vector3 at = ball.Owner().Position();
+    ball.TurnPlayer();
+    Play(0.5f);
+    EXPECT_TRUE(ball.switchView);
+    EXPECT_TRUE(body.IsKinematic());
+    EXPECT_THAT(ball.Owner().Position(), IsNear(at, 1e-3f));
+    Play(0.6f);
+    EXPECT_FALSE(ball.switchView);
+    EXPECT_FALSE(ball.flagIsBehind);
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_EQ(body.FrozenPosition, Axes{});
+    EXPECT_THAT(ball.Owner().Euler(), IsNear(ball.Owner().Up() * 180.f, 1e-2f));
+    EXPECT_EQ(std::ranges::count(Logged(LogLevel::Info), "Rotation !"), 2);
+}
+
+TEST_F(EarlyBall, TheOlderIslandFlightArcsFastThenSlowsOrGlidesOverABezierArch) {
+    auto& ball = Start<PlayerGolfBall_V3>("golf-islands");
+    Body& body = *ball.body;
+    const Vector3 from = ball.Owner().Position(), to = from + Vector3(0, 0, 300);
+    const float dt = 1.f / 60;
+    ball.force = 400;
+    const float travel = 0.5f + 0.01f * 400;
+
+    ball.startPosition = from;
+    ball.endPosition = to;
+    ball.timeStamp = 0;
+    ball.onMovement = true;
+    ball.MoveToPosition(0);
+    EXPECT_FALSE(body.UseGravity);
+    EXPECT_EQ(ball.timeToTravel, travel);
+    EXPECT_THAT(ball.Owner().Position(), IsNear(from, 1e-4f));
+    EXPECT_NEAR(ball.timeStamp, dt * travel / 2, 1e-6f);
+    const float before = ball.timeStamp;
+    ball.MoveToPosition(0);
+    EXPECT_NEAR(ball.timeStamp - before, dt * (travel / 2 - dt), 1e-6f) << "the accelerator falls by a frame";
+    const float share = before / travel;
+    EXPECT_THAT(ball.Owner().Position(),
+                IsNear(Lerp(from, to, share) + kUp * (400 * 0.2f * std::sin(share * kPi)), 1e-3f));
+    int steps = 2;
+    while (ball.onMovement && steps < 1000) {
+        ball.MoveToPosition(0);
+        ++steps;
+    }
+    EXPECT_FALSE(ball.onMovement);
+    EXPECT_TRUE(body.UseGravity);
+    // Over two frames' worth at first, falling to one: fewer steps than the flight has frames.
+    EXPECT_LT(steps, travel * 60 * 0.9f);
+    EXPECT_GT(steps, travel * 60 / 2.25f);
+
+    body.SetKinematic(true);
+    ball.timeStamp = 0;
+    ball.startPosition = from;
+    ball.onMovement = true;
+    ball.MoveToPosition(1);
+    EXPECT_FALSE(ball.onMovement);
+    EXPECT_FALSE(body.UseGravity);
+    float peak = -1e9f;
+    for (int frame = 0; frame < 360 && !body.UseGravity; ++frame) {
+        Frames(1);
+        peak = std::max(peak, ball.Owner().Position().y - from.y);
+    }
+    EXPECT_TRUE(body.UseGravity);
+    EXPECT_THAT(ball.Owner().Position(), IsNear(to, 1e-3f));
+    EXPECT_GT(peak, 6);
+    EXPECT_LT(peak, 10);
+}
+
 TEST_F(EarlyBall, ThePlanetChargeGrowsByAFractionOfItselfAndOverchargedGoesOffFeebly) {
     auto& ball = Start<PlayerGolfBall>("golf-planet");
     m_Hand.SetKey(Key::Space, true);
