@@ -186,12 +186,13 @@ void Player_T::Shoot(Ref<BallBehaviour_T> ball, bool services, float posXCollid)
                                                           ball->colorTrail);
     const float x = Owner().Position().x;
     Vector2 range;
+    // Unlike the drag-chosen return, this path swings toward the plus side with a positive yaw.
     if (useRaquetForShoot) {
-        raquetteGauche ? ShootLeft() : ShootRight();
+        raquetteGauche ? ShootRight() : ShootLeft();
         range = raquetteGauche ? newIntervalShootPlus : newIntervalShootMoins;
     } else if (useColliderToShoot) {
         const bool plus = posXCollid < x;
-        plus ? ShootLeft() : ShootRight();
+        plus ? ShootRight() : ShootLeft();
         range = (plus ? newIntervalShootPlus : newIntervalShootMoins) + Vector2(x - posXCollid);
     } else {
         range = Random().Chance(0.5f) ? newIntervalShootPlus : newIntervalShootMoins;

@@ -62,6 +62,39 @@ TEST_F(FruitQueue, TheClockEndsTheLevelAndTheTitleButtonsRefillTheRow) {
     EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
 }
 
+TEST_F(FruitQueue, ThrownFruitsComeToRestInTheBlenderOrAreCaughtBelowIt) {
+    for (int swipe = 0; swipe < 30; ++swipe) {
+        if (swipe % 2 == 0)
+            SwipeUp();
+        else
+            Drag({540, 1200}, {540, 700}, 0.1f);
+        Play(0.3f);
+    }
+    Play(4);
+    const float catcher = FindByName("OutOfBounds")->Position().y;
+    const auto thrown = FindAllInScene<BehaviourFruit_Grusk>();
+    EXPECT_LT(thrown.size(), 30u) << "what overflows the blender is caught";
+    for (const auto& fruit : thrown) {
+        EXPECT_GT(fruit->Owner().Position().y, catcher);
+        EXPECT_LT(Length(fruit->Owner().Get<Body>().Velocity()), 1) << "at rest";
+    }
+}
+
+TEST_F(FruitQueue, TheEndPanelCountsTheFruitsThatWentInAndTheBarNamesTheLevelInPlay) {
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        SwipeUp();
+        Play(0.3f);
+    }
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, manager->maxTimer + 1));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("3 fruit went in."));
+    Press("retry");
+    Press("next");
+    SwipeUp();
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"2", "3"}));
+    ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, manager->maxTimer + 1));
+    EXPECT_THAT(VisibleTexts(), testing::Contains("1 fruit went in.")) << "a new blender counts afresh";
+}
+
 TEST_F(FruitQueue, ANewRowAfterABombLetsTheSwipesThroughAgain) {
     SwipeUp();
     ControllerManager_V2_Grusk::Instance->canDrag = false;

@@ -156,6 +156,53 @@ TEST_F(TennisDuel, ADragSlidesThePlayerUpToAUnitAStepWithinTheCourt) {
     }
 }
 
+TEST_F(TennisDuel, EveryServeIsAnsweredAndAPlayerWhoDodgesLoses) {
+    constexpr int kLevel = 3;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        m_Options.Seed = seed;
+        Store(LevelManager::Key_CurrentLevel, kLevel);
+        Relaunch();
+        Play(0.5f);
+        manager = FindInScene<GameManager_T>();
+        Serve();
+        EXPECT_TRUE(PlayUntil([&] { return manager->ShotsSoFar() >= 2; }, 3)) << "seed " << seed;
+
+        Relaunch();
+        EXPECT_EQ(Autoplay(Goal::Lose, 60), Outcome::Lost) << "seed " << seed;
+    }
+}
+
+TEST_F(TennisDuel, TheServelessShotSwingsAPositiveYawTowardThePlusSide) {
+    Serve();
+    auto& script = manager->currentBall->Owner().Get<BallBehaviour_T>();
+    const auto signedYaw = [](const Object& object) {
+        const float yaw = object.LocalEuler().y;
+        return yaw > 180 ? yaw - 360 : yaw;
+    };
+    struct Case {
+        bool byRacket;
+        bool racketLeft;
+        float contactFromPlayer;
+        float sign;
+    };
+    for (const auto& [byRacket, racketLeft, contactFromPlayer, sign] :
+         {Case{true, true, 0, 1}, {true, false, 0, -1}, {false, true, -0.5f, 1}, {false, true, 0.5f, -1}}) {
+        player->useRaquetForShoot = byRacket;
+        player->useColliderToShoot = !byRacket;
+        Play(0.3f);
+        const float ballX = manager->currentBall->Owner().Position().x;
+        Object& me = player->Owner();
+        me.SetPosition({ballX + (racketLeft ? 1.f : -1.f), 0, me.Position().z});
+        Frames(1);
+        ASSERT_EQ(player->RacketOnLeft(), racketLeft);
+        player->Shoot(script, false, me.Position().x + contactFromPlayer);
+        Frames(3);
+        const std::string which = byRacket ? "by the racket's side" : "by the contact's side";
+        EXPECT_GT(signedYaw(*player->raquette) * sign, 20) << which << ", racket on the left: " << racketLeft;
+        EXPECT_GT(signedYaw(*player->model3D) * sign, 2) << which << ", racket on the left: " << racketLeft;
+    }
+}
+
 TEST_F(TennisDuel, ASecondTapDuringARallyServesNoOtherBall) {
     Serve();
     const int planned = manager->PlannedRally(), shots = manager->ShotsSoFar();
@@ -220,6 +267,7 @@ TEST_F(TennisDuel, AWonPointLabelsTheLevelWonAndStoresTheNext) {
     EXPECT_THAT(ShownPanels(), ElementsAre("TITLE_SCREEN"));
     EXPECT_EQ(manager->textLevel->Text, "Level 1");
     EXPECT_EQ(Prefs::GetInt(LevelManager::Key_CurrentLevel, 0), 2);
+    EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"Level 2", "LAST WIN"})) << "the title names the next level";
     EXPECT_EQ(opponent->Head->ChildCount(), 1) << "one new hat";
 }
 

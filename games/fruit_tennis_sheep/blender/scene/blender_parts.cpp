@@ -1,5 +1,7 @@
 #include "games/fruit_tennis_sheep/blender/scene/blender_parts.h"
 
+#include <cmath>
+
 #include "engine/core/scene.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/body.h"
@@ -35,6 +37,7 @@ using namespace kit;
 constexpr float kGlassRadius = 1.05f;
 constexpr float kGlassHeight = 2.1f;
 constexpr float kFruitRadius = 0.45f;
+constexpr float kFruitOffCentre = 0.1f;
 
 Layer LidLayer() {
     return Layer::Named("Lid");
@@ -53,6 +56,13 @@ void AddPiece(Object& model, const Shape& shape, const std::string& name, Vector
 Fruit_Grusk& AddFruitModel(Object& thrown, const FruitLook& look, int index) {
     Object& model = thrown.AddChild("Fruit" + std::to_string(index));
     Model(model, "Whole", ToMesh(WholeFruit(look)));
+    // Off until the fruit drops from the end of an arc, when the object's own collider is off: without it a whole
+    // fruit would fall through the blender and the floor below. On the layer where fruits meet, so that they pile
+    // up, and a little off centre, each kind its own way, so that one dropped on another rolls off it.
+    const float turn = static_cast<float>(index) * 2.4f;
+    model.SetLayer(FruitLayer())
+        .Add<SphereCollider>(kFruitRadius, kFruitOffCentre * Vector3(std::cos(turn), 0, std::sin(turn)))
+        .SetEnabled(false);
     auto& fruit = model.Add<Fruit_Grusk>();
     fruit.color = look.Skin;
     AddPiece(model, FruitHalf(look), "Half", {-0.12f, 0, 0}, {0, 0, 0});

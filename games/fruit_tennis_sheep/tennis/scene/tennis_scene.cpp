@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "framework/camera/camera_feedback.h"
 #include "framework/debug/debug_tools.h"
+#include "framework/ui/displayers.h"
 #include "games/fruit_tennis_sheep/tennis/characters.h"
 #include "games/fruit_tennis_sheep/tennis/court.h"
 #include "games/fruit_tennis_sheep/tennis/panels.h"
@@ -184,10 +185,15 @@ IA_T& AddOpponent(int level) {
     return opponent;
 }
 
-/// A trigger over one half of the court, its pivot on the net line.
+/// A trigger over one half of the court, its pivot on the net line. The box itself begins a little past the net,
+/// so that the ball has wholly crossed the pivot when it enters: a ball touching the box with its centre still
+/// short of the net would send the opponent back to the middle instead of after it.
 void AddDetection(IA_T& opponent, float side) {
+    constexpr float kPastTheNet = 1;
+    constexpr float kLength = kEndZ + 1 - kPastTheNet;
     Object& half = NewObject(side > 0 ? "FarHalf" : "NearHalf").SetLayer(HalvesLayer());
-    half.Add<BoxCollider>(Vector3(2 * kWallX + 4, kWallHeight, kEndZ + 1), Vector3(0, 2, side * (kEndZ + 1) / 2))
+    half.Add<BoxCollider>(Vector3(2 * kWallX + 4, kWallHeight, kLength),
+                          Vector3(0, 2, side * (kPastTheNet + kLength / 2)))
         .SetTrigger();
     half.Add<IADetectionBall_T>().scriptIA = opponent;
 }
@@ -216,14 +222,35 @@ Shape Scoreboard() {
             Cylinder(0.12f, 1.6f, kSilver, 8).At(1.8f, 0.8f, 0).Paired()};
 }
 
-Text3D& AddScoreboard() {
+/// Heads the scoreboard, which names the level last won: each time the title is shown, since levels go up in place.
+class BoardCaption : public Component {
+public:
+    Ref<Text3D> Caption;
+
+private:
+    void OnEnabled() override {
+        if (Caption) Caption->Text = StoredLevel() > 1 ? "LAST WIN" : "FIRST MATCH";
+    }
+};
+
+struct ScoreboardTexts {
+    Text3D& Caption;
+    Text3D& Level;
+};
+
+ScoreboardTexts AddScoreboard() {
     Object& board = Model({}, "Scoreboard", Shared(Scoreboard), {0, 0, kEndZ + 2.5f});
     board.SetLocalEuler({0, 180, 0});
     // The board is turned to face the player, so its front is its back.
-    return board.AddChild("LevelLabel")
-        .SetLocalPosition({0, 2.2f, 0.2f})
-        .SetLocalEuler({0, 180, 0})
-        .Add<Text3D>("Level " + std::to_string(StoredLevel()), 0.9f, kYellow);
+    const auto line = [&](const char* name, float height, std::string text, float size, Color tint) -> Text3D& {
+        return board.AddChild(name)
+            .SetLocalPosition({0, height, 0.2f})
+            .SetLocalEuler({0, 180, 0})
+            .Add<Text3D>(std::move(text), size, tint);
+    };
+    const int won = StoredLevel() - 1;
+    return {line("Caption", 2.62f, "", 0.42f, kCream),
+            line("LevelLabel", 2.0f, won > 0 ? "Level " + std::to_string(won) : "", 0.72f, kYellow)};
 }
 
 // The ball and the effects
@@ -279,11 +306,13 @@ void AddCamera(Object& player) {
 
 // The screens
 
-void AddTitle(UIController& ui) {
+void AddTitle(UIController& ui, Text3D& boardCaption) {
     auto& panel = Panel<PanelMenu_T>(ui, UIPanelName::TITLE_SCREEN);
     Logo(panel, "TENNIS\nDUEL", AtTop(360), kYellow);
-    // Above the logo: below it stands the court's own scoreboard, which names the level too.
-    panel.textLevel = Text(panel, "Level " + std::to_string(StoredLevel()), AtTop(90), 72, kCream);
+    // The level about to be played, above the logo: below it stands the court's scoreboard with the level last won.
+    panel.textLevel = Text(panel, "", AtTop(90), 72, kCream);
+    panel.textLevel->Owner().Add<CurrentLevelDisplayer>();
+    panel.Owner().Add<BoardCaption>().Caption = boardCaption;
     Hint(panel, kTennisHowToPlay, AtBottom(170));
     Object& finger = Picture(panel, Icon::Hand, AtBottom(520), 170).Owner();
     finger.Get<Image>().TakesTouches = false;
@@ -335,11 +364,11 @@ void AddSuccess(UIController& ui) {
     panel.retryText = word("TAP TO CONTINUE", -260, kWhite);
 }
 
-void AddScreens(Player_T& player) {
+void AddScreens(Player_T& player, Text3D& boardCaption) {
     UIController& ui = Interface();
     TouchSurface(ui, "Court").Add<ControlerManager_T>().scriptPlayer = player;
     NewObject("UIManager").Add<UIManager_T>();
-    AddTitle(ui);
+    AddTitle(ui, boardCaption);
     AddGameplay(ui);
     AddGameOver(ui);
     AddSuccess(ui);
@@ -371,7 +400,8 @@ void BuildTennisScene() {
     Physics::SetLayersCollide(HalvesLayer(), CharactersLayer(), false);
     for (const float side : {-1.f, 1.f}) AddDetection(opponent, side);
     AddSpectator();
-    manager.textLevel = AddScoreboard();
+    const ScoreboardTexts board = AddScoreboard();
+    manager.textLevel = board.Level;
     manager.Ball_Template = BallTemplate();
     manager.player = player.Owner();
     manager.adversaire = opponent.Owner();
@@ -380,7 +410,7 @@ void BuildTennisScene() {
 
     AddCamera(player.Owner());
     AddSoundCues(AddSounds(Music::Playful), manager);
-    AddScreens(player);
+    AddScreens(player, board.Caption);
 }
 
 }
