@@ -15,6 +15,8 @@ namespace {
 
 constexpr Vector2 kCardSize{820, 880};
 constexpr Spot kEmblem = AtTop(320);
+/// A star not earned: its shape stays, greyed and faint.
+constexpr Color kUnearnedStar = Color::Hex(0x2A2050, 0.45f);
 
 /// Sets the effects below it off each time it is shown.
 class Celebration final : public Component {
@@ -95,12 +97,25 @@ ResultParts GameOverScreen(UIPanel& panel, std::string heading) {
 ResultParts SuccessScreen(UIPanel& panel, std::string heading) {
     Object& card = Popup(panel, std::move(heading), kCardSize, kPurple);
     Rays(panel, AtCenter(), 2000, kWhite.WithAlpha(0.5f)).Owner().SetSiblingIndex(card.SiblingIndex());
+    std::vector<Ref<Image>> stars;
     for (const float side : {-1.f, 1.f}) {
-        Picture(card, Icon::Star, AtTop(360, 230 * side), 210).Owner().SetLocalEuler({0, 0, -16 * side});
+        Image& star = Picture(card, Icon::Star, AtTop(360, 230 * side), 210);
+        star.Owner().SetLocalEuler({0, 0, -16 * side});
+        stars.emplace_back(star);
     }
-    Pulse(Picture(card, Icon::Star, AtTop(300), 290));
+    Image& middle = Picture(card, Icon::Star, AtTop(300), 290);
+    Pulse(middle);
+    stars.insert(stars.begin() + 1, Ref<Image>(middle));
     AddConfettiBehind(card);
-    return Furnish(panel, card, "next", "NEXT", "Well done!");
+    ResultParts parts = Furnish(panel, card, "next", "NEXT", "Well done!");
+    parts.Stars = std::move(stars);
+    return parts;
+}
+
+void EarnStars(const std::vector<Ref<Image>>& stars, int earned) {
+    for (int i = 0; i < Count(stars); ++i) {
+        if (stars[i]) stars[i]->Tint = i < earned ? kWhite : kUnearnedStar;
+    }
 }
 
 StandardParts StandardPanels(UIController& ui, GameManager& manager, std::string name, std::string howToPlay) {

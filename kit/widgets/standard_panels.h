@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/widgets/interface.h"
 
@@ -29,6 +32,8 @@ struct ResultParts {
     Label& Detail;
     /// Named "retry" after a loss and "next" after a win.
     Button& Proceed;
+    /// The success screen's three stars, left, middle and right; none on the other screens.
+    std::vector<Ref<Image>> Stars;
 
     /// Keeps `Proceed` from taking presses until the panel has been on screen for `seconds`, and then until every
     /// finger is lifted, so that a touch begun earlier never clicks it. For games played by holding the screen.
@@ -43,8 +48,10 @@ Object& ConfettiOnShow(ObjectArg parent);
 /// The game's name (one or two lines), the play button, how to play and the settings menu.
 TitleParts TitleScreen(UIPanel& panel, std::string name, std::string howToPlay);
 ResultParts GameOverScreen(UIPanel& panel, std::string heading = "GAME OVER");
-/// With stars, rays and confetti.
+/// With stars, rays and confetti. All three stars are lit until `EarnStars` says otherwise.
 ResultParts SuccessScreen(UIPanel& panel, std::string heading = "LEVEL COMPLETE");
+/// Lights the first `earned` of the success screen's stars, from the left, and dims the others.
+void EarnStars(const std::vector<Ref<Image>>& stars, int earned);
 
 struct StandardParts {
     TitleParts Title;

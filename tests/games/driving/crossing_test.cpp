@@ -1,6 +1,10 @@
 #include "games/driving/crossing/crossing.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "kit/icons.h"
+#include "kit/palette.h"
 #include "tests/support/play_test.h"
 
 namespace recess::crossing {
@@ -37,6 +41,79 @@ protected:
         for (const auto& car : FindAllInScene<Car>()) DestroyNow(car->Owner());
     }
 };
+
+/// The spells in which no car of a module is in the crowd's way on either lane.
+struct RoomToCross {
+    float LongestGap = 0;
+    /// Gaps long enough to send the whole crowd.
+    int WideGaps = 0;
+};
+
+TEST_F(RoadCrossing, EveryModuleLeavesGapsWideEnoughForTheCrowdAndTheFirstOnesWider) {
+    constexpr float kWideGap = 2, kSeconds = 40;
+    constexpr int kWideGapsAtLeast = 6;
+    constexpr std::array kLongestAtLeast{3.5f, 2.8f, 2.f};
+    for (const std::uint64_t seed : {1u, 2u, 3u, 7u, 11u, 29u, 64u, 1000u}) {
+        m_Options.Seed = seed;
+        Launch("road-crossing");
+        float nearest = 1e9f, farthest = -1e9f;
+        for (const auto& walker : Manager()._players) {
+            nearest = std::min(nearest, walker->Owner().Position().z);
+            farthest = std::max(farthest, walker->Owner().Position().z);
+        }
+        // The first cars are on their way in from out of sight.
+        Play(8);
+        ASSERT_EQ(Manager()._modules.size(), kLongestAtLeast.size());
+        std::vector<RoomToCross> room(kLongestAtLeast.size());
+        std::vector<float> gap(room.size(), 0);
+        const int frames = static_cast<int>(kSeconds * 60);
+        for (int frame = 0; frame < frames; ++frame) {
+            Frames();
+            std::vector<bool> blocked(room.size(), false);
+            for (const auto& car : FindAllInScene<Car>()) {
+                const Vector3 at = car->Owner().Position();
+                // Half the car's length, and a walker's shoulder.
+                const float reach = car->Owner().Find<BoxCollider>()->Size().z / 2 + 0.5f;
+                if (at.z + reach < nearest || at.z - reach > farthest) continue;
+                const auto module = static_cast<std::size_t>(at.x / Manager()._currentModule->ModuleLength());
+                if (module < blocked.size()) blocked[module] = true;
+            }
+            for (std::size_t m = 0; m < room.size(); ++m) {
+                if (!blocked[m]) gap[m] += 1 / 60.f;
+                if (!blocked[m] && frame < frames - 1) continue;
+                room[m].LongestGap = std::max(room[m].LongestGap, gap[m]);
+                if (gap[m] >= kWideGap) ++room[m].WideGaps;
+                gap[m] = 0;
+            }
+        }
+        for (std::size_t m = 0; m < room.size(); ++m) {
+            EXPECT_GE(room[m].WideGaps, kWideGapsAtLeast) << "seed " << seed << ", module " << m;
+            EXPECT_GE(room[m].LongestGap, kLongestAtLeast[m]) << "seed " << seed << ", module " << m;
+        }
+    }
+}
+
+TEST_F(RoadCrossing, TheWinShowsAStarForEachThirdOfTheCrowdAcrossAndAllThreeOnlyForEveryone) {
+    for (const auto& [lost, stars, heading] : {std::tuple{0, 3, "ALL ACROSS"},
+                                               {1, 2, "MADE IT ACROSS"},
+                                               {4, 2, "MADE IT ACROSS"},
+                                               {5, 1, "MADE IT ACROSS"}}) {
+        Launch("road-crossing");
+        Press("play");
+        StopTraffic();
+        for (int i = 0; i < lost; ++i) GamePlayManager::TriggerOnPlayerDestroyedEvent(*Manager()._players.back());
+        m_Hand.Down(Hand::ScreenCentre());
+        ASSERT_TRUE(PlayUntil([] { return Manager().IsOver(); }, 20));
+        m_Hand.Up();
+        Frames();
+        EXPECT_THAT(VisibleTexts(), Contains(heading)) << lost << " lost";
+        int lit = 0;
+        for (const auto& image : FindAllInScene<Image>()) {
+            if (image->Picture == kit::IconSprite(kit::Icon::Star) && image->Tint == kit::kWhite) ++lit;
+        }
+        EXPECT_EQ(lit, stars) << lost << " lost";
+    }
+}
 
 TEST_F(RoadCrossing, SendsNobodyBeforeTheTitleIsLeftNorWithTheTapOnPlay) {
     Launch("road-crossing");

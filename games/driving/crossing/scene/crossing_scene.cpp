@@ -24,6 +24,10 @@ constexpr float kRoadFrom = 4, kRoadTo = 12;
 /// Cars come in and leave out of sight, past the top and the bottom of the picture.
 constexpr float kTrafficReach = 60;
 constexpr int kColumns = 3, kRows = 4;
+/// Seconds between two cars of a lane, module by module. Both lanes of a module let their cars go together, so
+/// the cars pass the crowd side by side and leave it one clear spell per period: about four seconds on the first
+/// module, three on the second and two on the last, against the second and a half that the whole crowd needs.
+constexpr std::array<float, kModules> kCarPeriods{5.5f, 4.5f, 3.6f};
 
 /// How many walkers the crowd still has, above the road.
 class CrowdCount final : public Component {
@@ -36,6 +40,23 @@ private:
         if (!Reading || !manager) return;
         const int left = Count(manager->_players);
         Reading->Text = std::to_string(left) + (left == 1 ? " walker" : " walkers");
+    }
+};
+
+/// Tells on the win how much of the crowd made it: every star for everyone, two for two thirds, one for fewer.
+class CrowdAcross final : public Component {
+public:
+    std::vector<Ref<Image>> Stars;
+    Ref<Label> Heading;
+    int Crowd = kColumns * kRows;
+
+private:
+    void OnEnabled() override {
+        const Ref<GamePlayManager> manager = GamePlayManager::Instance;
+        if (!manager) return;
+        const int across = Count(manager->_players);
+        kit::EarnStars(Stars, across >= Crowd ? 3 : 3 * across >= 2 * Crowd ? 2 : 1);
+        if (Heading) Heading->Text = across >= Crowd ? "ALL ACROSS" : "MADE IT ACROSS";
     }
 };
 
@@ -83,7 +104,7 @@ void AddTraffic(Object& module, int index) {
         spawn.SetLocalEuler({0, direction > 0 ? 0.f : 180.f, 0});
         auto& point = spawn.Add<CarSpawnPoint>();
         point._carModel = CarTemplate(paints[(index + (direction > 0 ? 0 : 1)) % paints.size()]);
-        point._delayBetweenCars = 2.2f + 0.5f * static_cast<float>((index * 2 + (direction > 0 ? 0 : 1)) % 3);
+        point._delayBetweenCars = kCarPeriods[static_cast<std::size_t>(index)];
         Object& border = module.AddChild("LevelBorder").SetLocalPosition({x, 1, direction * (kTrafficReach + 2)});
         border.Add<BoxCollider>(Vector3(4, 3, 1)).SetTrigger();
         border.Add<LevelBorder>();
@@ -134,6 +155,9 @@ void AddScreens(GamePlayManager& manager) {
     CaptionOf(success.Proceed).Text = "AGAIN";
     success.Proceed.OnClick(manager, &GamePlayManager::Retry);
     manager.SurvivorsText = success.Detail;
+    auto& across = success.Panel.Owner().Add<CrowdAcross>();
+    across.Stars = success.Stars;
+    across.Heading = success.Heading;
     const ResultParts over = GameOverScreen(Panel(ui, UIPanelName::GAME_OVER), "NOBODY MADE IT").ProceedAfter();
     over.Detail.Text = "Wait for a gap in the traffic.";
     over.Proceed.OnClick(manager, &GamePlayManager::Retry);
