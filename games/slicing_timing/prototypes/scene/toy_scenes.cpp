@@ -20,10 +20,11 @@ using namespace kit;
 
 constexpr int kGridHalf = 4;
 constexpr int kPieces = 24;
+constexpr const char* kGridSolved = "SOLVED!";
 /// How far the land around a board lies under its top.
 constexpr float kSceneryBelow = -0.6f;
 
-/// Writes where the block stands on the grid, as "(x, z)".
+/// Writes where the block stands on the grid, as "(x, z)", and that the board is solved once it has merged.
 class GridReadout : public Component {
 public:
     Ref<Object> Block;
@@ -31,6 +32,10 @@ public:
 private:
     void OnFrame() override {
         if (!Block) return;
+        if (!Block->Get<BoxCollider>().IsEnabled()) {
+            Owner().Get<Label>().Text = kGridSolved;
+            return;
+        }
         const Vector3 at = Block->Position();
         Owner().Get<Label>().Text = "(" + ToText(RoundToInt(at.x)) + ", " + ToText(RoundToInt(at.z)) + ")";
     }
@@ -81,7 +86,8 @@ void BuildGridScene() {
     Stage(Mood::Day, {0, 19, -9}, {0, 0, 0.3f}, 50);
     Landscape({}, Land::Meadow, kGridHalf + 3, {0, kSceneryBelow, 0});
     AddBoard();
-    for (const Vector3& at : {Vector3(-2, 0.5f, 1), Vector3(2, 0.5f, -2), Vector3(1, 0.5f, 3)}) {
+    // Five slides merge the block: left, up, right, up, right.
+    for (const Vector3& at : {Vector3(-4, 0.5f, 0), Vector3(1, 0.5f, -1), Vector3(0, 0.5f, 4)}) {
         SolidBox({}, "Stone", Vector3(0.9f), kSlate, at).Add<Snappable>();
     }
     NumberedCube("Player", {3, 0.5f, 3}, kGold, 2).SetTag("Player");
