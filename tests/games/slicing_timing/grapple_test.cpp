@@ -5,6 +5,10 @@
 namespace recess::slicing_timing {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
 class Grapple : public PlayTest {
 protected:
     template <class Control>
@@ -15,6 +19,16 @@ protected:
         return *FindInScene<Control>();
     }
 };
+
+// The press on PLAY shoots no cable, and the knife hangs by its weight from the launch; the next press shoots.
+TEST_F(Grapple, TheKnifeShootsOnTheFirstPressAfterPlay) {
+    auto& knife = Start<Jovra_Knife>("knife-swing");
+    EXPECT_EQ(knife.r->CenterOfMass, knife.CenterOfMass->LocalPosition());
+    Play(0.4f);
+    EXPECT_THAT(Logged(), Not(Contains(HasSubstr("hit at"))));
+    Tap();
+    EXPECT_THAT(Logged(), Contains(HasSubstr("hit at")));
+}
 
 TEST_F(Grapple, TheRopeAllowsThreeQuartersOfTheShotOrAFixedLength) {
     auto& control = Start<GrappleControl>("grapple-swing");

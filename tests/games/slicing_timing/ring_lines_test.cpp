@@ -24,6 +24,16 @@ TEST_F(PlayTest, ALineKeepsPointsAUnitApartAndAPressAloneMakesNoEdge) {
     EXPECT_EQ(line.col2D->Points().size(), line.points.size());
 }
 
+TEST_F(PlayTest, TheCannonFiresOnTheFirstPressAfterPlayNotOnPlay) {
+    Launch("ring-cannon");
+    Press("play");
+    Play(0.5f);
+    EXPECT_TRUE(FindAllInScene<Zerpo_Projectile>().empty());
+    Tap();
+    Frames(2);
+    EXPECT_EQ(FindAllInScene<Zerpo_Projectile>().size(), 1u);
+}
+
 TEST_F(PlayTest, ShotsFlyStraightTakeTheRingApartAndAreClearedAway) {
     Launch("ring-cannon");
     Press("play");

@@ -8,6 +8,7 @@
 #include "engine/text/text_3d.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/flow/level_manager.h"
+#include "framework/input/after_play.h"
 #include "framework/motion/follow_game_object.h"
 #include "framework/motion/motion_scripts.h"
 #include "framework/motion/tween_components.h"
@@ -379,12 +380,9 @@ void AddScreens(PlayerChainSawController& saw, std::string name, const char* how
     TouchSurface(ui);
     const TitleParts title = TitleScreen(Panel(ui, UIPanelName::TITLE_SCREEN), std::move(name), howToPlay);
     Text(title.Panel, fmt::format("LEVEL {}", level), AtTop(650), 72);
+    title.Play.OnClick(ui, [] { UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY); });
     // The chainsaw waits for the play button, so that pressing it is not taken for a move.
-    saw.SetEnabled(false);
-    title.Play.OnClick(ui, [chainsaw = Ref<PlayerChainSawController>(saw)] {
-        UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
-        chainsaw->SetEnabled(true);
-    });
+    PollAfter(title.Play, saw);
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     Text(gameplay, fmt::format("LEVEL {}", level), AtTop(130), 80);
     auto& end = gameplay.Owner().Add<RunEndLine>();

@@ -25,7 +25,7 @@ using namespace kit;
 
 constexpr float kDial = 1.55f;
 constexpr Vector3 kTitleCamera{0, 7.5f, -6.5f};
-constexpr Vector3 kPlayCamera{0, 6, -4.6f};
+constexpr Vector3 kPlayCamera{0, 8.6f, -6.6f};
 
 Shape IslandShape() {
     return {Cylinder(2.6f, 0.5f, kSand, 12).At(0, -0.15f, 0), Cylinder(2.25f, 0.6f, kGrass, 12),

@@ -132,12 +132,13 @@ void BuildKnifeScene() {
     control.A = knife.AddChild("Tip").SetLocalPosition({0, 1.9f, 0});
     control.B = knife.AddChild("Pommel").SetLocalPosition({0, -1.5f, 0});
     control.CenterOfMass = knife.AddChild("CenterOfMass").SetLocalPosition({0, -0.4f, 0});
+    // The knife hangs under the title with its weight where its control will place it once play begins.
+    body.CenterOfMass = control.CenterOfMass->LocalPosition();
     control.TorqueOnReleaseMultiplier = 0.6f;
     AddCable(control, body);
     AddTargets();
     AddSideCamera(knife);
-    // The knife places its centre of mass in its first frame, while it is thrown under the title.
-    AddScreens("KNIFE\nSWING", kKnifeHowToPlay, knife, {});
+    AddScreens("KNIFE\nSWING", kKnifeHowToPlay, knife, {control});
 }
 
 }

@@ -23,7 +23,7 @@ namespace {
 
 using namespace kit;
 
-constexpr float kRingRadius = 5;
+constexpr float kRingRadius = 4;
 constexpr int kRingSize = 12;
 constexpr float kBallEvery = 1.2f;
 constexpr float kBallLife = 9;
@@ -103,7 +103,7 @@ Zerpo_Obstacle& ObstacleTemplate() {
     auto& obstacle = root.Add<Zerpo_Obstacle>();
     obstacle.HealthPoint = 3;
     obstacle.Offset = root.AddChild("Offset");
-    Object& block = SolidBox(*obstacle.Offset, "Block", {1.8f, 1.6f, 0.9f}, kCoral, {0, 0.8f, 0});
+    Object& block = SolidBox(*obstacle.Offset, "Block", {1.5f, 1.4f, 0.8f}, kCoral, {0, 0.7f, 0});
     block.SetTag("Enemy");
     obstacle.ModelGO = block;
     obstacle.m_HitParticles = Puff(block.AddChild("Puff"), kWhite);
@@ -127,7 +127,7 @@ Zerpo_Projectile& BulletTemplate() {
 
 void BuildRingScene() {
     AddSounds();
-    Stage(Mood::Sunset, {0, 12, -17}, {0, 0, 0}, 50);
+    Stage(Mood::Sunset, {0, 21, -15}, {0, 0, -1.5f}, 50);
     Landscape({}, Land::Desert, 2 * kRingRadius + 4, {0, -0.8f, 0});
     Backdrop({}, "Ground", Shared(Puck, 30.f, 1.f, 0.3f, kSand, 24), {0, -1, 0})
         .Add<BoxCollider>(Vector3(60, 1, 60))
@@ -141,7 +141,7 @@ void BuildRingScene() {
     pattern.SpawnObstacles();
     TweenAround(pattern.Owner(), kUp, 360, 24).Repeat(-1);
 
-    Object& cannon = NewObject("Cannon").SetPosition({0, 0.8f, -11});
+    Object& cannon = NewObject("Cannon").SetPosition({0, 0.8f, -8.5f});
     Model(cannon, "Base", Shared(CannonBase));
     auto& canon = cannon.Add<Zerpo_Canon>();
     canon.ModelGO = Model(cannon, "Barrel", Shared(CannonBarrel));
@@ -149,7 +149,7 @@ void BuildRingScene() {
     canon.MoveSpeed = {0, 0, 16};
     canon.AutoFire = true;
     canon.AutoFireFrequency = 0.25f;
-    ToyPanels("RING\nCANNON", kRingHowToPlay).Owner().Add<RingReadout>().Ring = pattern;
+    ToyPanels("RING\nCANNON", kRingHowToPlay, {canon}).Owner().Add<RingReadout>().Ring = pattern;
 }
 
 void BuildLineScene() {
