@@ -7,13 +7,16 @@
 namespace recess::slicing_timing {
 namespace {
 
+constexpr float kResting = 0.05f;
+
 /// Whether sliding from `from` along `direction` would run into the player, which ends the play.
 bool MeetsPlayer(Vector3 from, Vector3 direction) {
     const auto hit = Physics::CastRay({from, direction}, 20);
     return hit && hit->Target->Owner().HasTag("Player");
 }
 
-/// Presses an arrow key now and then, never one that slides the block into the player. To lose, it might.
+/// Presses an arrow key now and then once the block has come to rest, never one that slides it into the player, which
+/// would solve the board.
 class GridPlayer : public AutoPlayer {
     Sequence Play() override {
         co_await LeaveTitle();
@@ -22,6 +25,7 @@ class GridPlayer : public AutoPlayer {
             {Key::Up, kForward}, {Key::Right, kRight}, {Key::Down, kBack}, {Key::Left, kLeft}};
         while (block) {
             co_await WaitFrames(36);
+            if (Length(block->r->Velocity()) > kResting) continue;
             const auto& [key, direction] = kArrows[m_Random.Int(0, 4)];
             if (MeetsPlayer(block->Owner().Position() + direction * 0.5f, direction)) continue;
             co_await m_Hand.TapKey(key);

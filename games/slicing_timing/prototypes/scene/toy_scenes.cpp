@@ -1,5 +1,6 @@
 #include "games/slicing_timing/prototypes/scene/toy_scenes.h"
 
+#include "engine/core/scene.h"
 #include "engine/math/format.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
@@ -23,16 +24,23 @@ constexpr int kPieces = 24;
 constexpr const char* kGridSolved = "SOLVED!";
 /// How far the land around a board lies under its top.
 constexpr float kSceneryBelow = -0.6f;
+/// The grid's pieces stand on whole numbers, their height included, as their snapping keeps them, so the board's top
+/// lies this far under their centres.
+constexpr float kGridTop = -0.5f;
 
-/// Writes where the block stands on the grid, as "(x, z)", and that the board is solved once it has merged.
+/// Writes where the block stands on the grid, as "(x, z)"; once it has merged, that the board is solved, and offers
+/// another go.
 class GridReadout : public Component {
 public:
     Ref<Object> Block;
+    Ref<Object> Again;
 
 private:
     void OnFrame() override {
         if (!Block) return;
-        if (!Block->Get<BoxCollider>().IsEnabled()) {
+        const bool solved = !Block->Get<BoxCollider>().IsEnabled();
+        Again->SetActive(solved);
+        if (solved) {
             Owner().Get<Label>().Text = kGridSolved;
             return;
         }
@@ -58,13 +66,13 @@ void AddBoard() {
     for (int x = -kGridHalf; x <= kGridHalf; ++x) {
         for (int z = -kGridHalf; z <= kGridHalf; ++z) {
             Backdrop(board, "Tile", Shared(Tile, (x + z) % 2 == 0),
-                     {static_cast<float>(x), -0.1f, static_cast<float>(z)});
+                     {static_cast<float>(x), kGridTop - 0.1f, static_cast<float>(z)});
         }
     }
-    board.Add<BoxCollider>(Vector3(2 * kGridHalf + 1, 0.2f, 2 * kGridHalf + 1)).SetCenter({0, -0.1f, 0});
+    board.Add<BoxCollider>(Vector3(2 * kGridHalf + 1, 0.2f, 2 * kGridHalf + 1)).SetCenter({0, kGridTop - 0.1f, 0});
     for (int i = -kGridHalf - 1; i <= kGridHalf + 1; ++i) {
-        for (const auto& at : {Vector3(i, 0.5f, kGridHalf + 1), Vector3(i, 0.5f, -kGridHalf - 1),
-                               Vector3(kGridHalf + 1, 0.5f, i), Vector3(-kGridHalf - 1, 0.5f, i)}) {
+        for (const auto& at : {Vector3(i, 0, kGridHalf + 1), Vector3(i, 0, -kGridHalf - 1),
+                               Vector3(kGridHalf + 1, 0, i), Vector3(-kGridHalf - 1, 0, i)}) {
             SolidBox(board, "Wall", Vector3(0.96f), kLilac, at).Add<Snappable>();
         }
     }
@@ -84,14 +92,14 @@ Object& NumberedCube(std::string name, Vector3 at, Color color, int value) {
 void BuildGridScene() {
     AddSounds(Music::Calm);
     Stage(Mood::Day, {0, 19, -9}, {0, 0, 0.3f}, 50);
-    Landscape({}, Land::Meadow, kGridHalf + 3, {0, kSceneryBelow, 0});
+    Landscape({}, Land::Meadow, kGridHalf + 3, {0, kGridTop + kSceneryBelow, 0});
     AddBoard();
     // Five slides merge the block: left, up, right, up, right.
-    for (const Vector3& at : {Vector3(-4, 0.5f, 0), Vector3(1, 0.5f, -1), Vector3(0, 0.5f, 4)}) {
+    for (const Vector3& at : {Vector3(-4, 0, 0), Vector3(1, 0, -1), Vector3(0, 0, 4)}) {
         SolidBox({}, "Stone", Vector3(0.9f), kSlate, at).Add<Snappable>();
     }
-    NumberedCube("Player", {3, 0.5f, 3}, kGold, 2).SetTag("Player");
-    Object& block = NumberedCube("Block", {-3, 0.5f, -3}, kSky, 2);
+    NumberedCube("Player", {3, 0, 3}, kGold, 2).SetTag("Player");
+    Object& block = NumberedCube("Block", {-3, 0, -3}, kSky, 2);
     auto& body = block.Add<Body>();
     body.UseGravity = false;
     body.FrozenRotation = kAllAxes;
@@ -101,7 +109,12 @@ void BuildGridScene() {
     movable.r = body;
     movable.MovingSpeed = 6;
     movable.MergeParticles = StarBurst(block);
-    ToyPanels("GRID\nBLOCK", kGridHowToPlay).Owner().Add<GridReadout>().Block = block;
+    Label& line = ToyPanels("GRID\nBLOCK", kGridHowToPlay);
+    auto& readout = line.Owner().Add<GridReadout>();
+    readout.Block = block;
+    readout.Again =
+        PrimaryButton(*line.Owner().Parent(), "retry", "AGAIN", AtBottom(330)).OnClick(readout, ReloadScene).Owner();
+    readout.Again->SetActive(false);
 }
 
 void BuildMagnetScene() {
