@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kJoystickTurn = 45;
 constexpr float kKnobReach = 75;
-constexpr float kGlideSeconds = 0.2f;
 
 }
 
@@ -157,15 +156,23 @@ void ControlManager_Car::OnRelease(const PointerEvent&) {
     if (UI_Joystick) UI_Joystick->Owner().SetActive(false);
 }
 
-void GameManager_Car::PickUpNearestClient() {
+Ref<Object> GameManager_Car::ClientInReach() const {
     Ref<Object> nearest;
+    float nearestDistance = PickUpReach;
     for (const auto& client : Clients) {
-        if (!nearest || Distance(client->Position(), carScript->Owner().Position()) <
-                            Distance(nearest->Position(), carScript->Owner().Position())) {
+        const float distance = Distance(client->Position(), carScript->Owner().Position());
+        if (distance <= nearestDistance) {
             nearest = client;
+            nearestDistance = distance;
         }
     }
-    if (nearest) PickUpClient(*nearest);
+    return nearest;
+}
+
+bool GameManager_Car::PickUpNearestClient() {
+    const Ref<Object> client = ClientInReach();
+    if (client) PickUpClient(*client);
+    return static_cast<bool>(client);
 }
 
 void BehaviourPickUpTaxi::OnTriggerEnter(Collider& other) {

@@ -20,6 +20,8 @@ namespace recess::driving {
 class DriftController_Car : public Component {
 public:
     static inline Ref<DriftController_Car> Instance;
+    /// How long `SetPositionRotation` takes to bring the taxi onto a client's spot.
+    static constexpr float kGlideSeconds = 0.2f;
 
     bool IsAlive = false;
     /// The older technique sets the velocity every physics step; the newer one pushes along the joystick's aim.
@@ -104,10 +106,14 @@ public:
     Ref<DriftController_Car> carScript;
     /// The spots that `PickUpNearestClient` chooses from.
     std::vector<Ref<Object>> Clients;
+    /// How near a client's spot the taxi must be for `PickUpNearestClient` to stop there.
+    float PickUpReach = 12;
 
     void PickUpClient(const Object& clientTrans) { carScript->SetPositionRotation(clientTrans); }
-    /// For a button: the client nearest the taxi.
-    void PickUpNearestClient();
+    /// The client nearest the taxi, when it is within reach.
+    Ref<Object> ClientInReach() const;
+    /// For a button: glides onto the client in reach, and answers whether there was one.
+    bool PickUpNearestClient();
 };
 
 /// A spot where a client waits; it stops glowing when the taxi drives in.

@@ -7,7 +7,7 @@ constexpr float kThumb = 140;
 constexpr float kTurnPerSecond = 0.6f;
 
 /// Chooses the older steering and drives round in wide circles, the thumb slowly circling the joystick's middle.
-/// Now and then it stops at the nearest client. The prototype has no end.
+/// Whenever it lifts the thumb near a client, it stops there. The prototype has no end.
 class PickupPlayer final : public AutoPlayer {
     Sequence Play() override {
         co_await LeaveTitle();
@@ -22,7 +22,7 @@ class PickupPlayer final : public AutoPlayer {
                 co_await NextFrame();
             }
             m_Hand.Up();
-            co_await m_Hand.Press("pick-up");
+            if (FindButton("pick-up")) co_await m_Hand.Press("pick-up");
             co_await UnscaledSeconds(0.5f);
         }
     }

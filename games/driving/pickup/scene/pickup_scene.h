@@ -2,7 +2,7 @@
 
 namespace recess::driving {
 
-inline constexpr const char* kPickupHowToPlay = "Pick a steering, then drag to drive. Tap PICK UP to stop at a client.";
+inline constexpr const char* kPickupHowToPlay = "Pick a steering, then drag to drive. Near a client, tap PICK UP.";
 
 void BuildPickupScene();
 
