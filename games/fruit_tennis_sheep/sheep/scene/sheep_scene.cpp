@@ -235,6 +235,8 @@ Ref<BehaviourLevel_Hinto> AddEnclosure() {
     surface.Settings.AgentRadius = 0.4f;
     surface.Settings.AgentHeight = 1.2f;
     Model(pen, "Barn", Shared(House, kRed, kCream), {0, kFloor, 10}).SetLocalScale(2);
+    // The pen never changes: bake its walkway with the scene, rather than in the first frame that plays.
+    surface.Bake();
     return level;
 }
 
@@ -275,7 +277,8 @@ void AddTitle(UIController& ui) {
     auto& panel = Panel<HUD_Menu_Hinto>(ui, UIPanelName::TITLE_SCREEN);
     Logo(panel, "SHEEP\nHERDING", AtTop(360), kLime);
     panel.levelText = Text(panel, "Level 1", AtTop(620), 72, kCream);
-    Label& hint = Hint(panel, kSheepHowToPlay, AtTop(760));
+    // At the foot of the screen, clear of the holes and ponds ahead of the flock.
+    Label& hint = Hint(panel, kSheepHowToPlay, AtBottom(170));
     if (auto plate = hint.Owner().Parent()) plate->Get<Image>().TakesTouches = false;
     Object& tuto = Group(panel, "Tuto", AtCenter(-200), {800, 300});
     panel.pivot = {Group(tuto, "From", AtCenter(-60, -300)), Group(tuto, "To", AtCenter(60, 300))};
@@ -384,6 +387,8 @@ void BuildSheepScene() {
     AddGround(tutorial, std::nullopt);
     AddPen(tutorial, tuto, -kHalfWidth, kHalfWidth);
     Copy(Decor(0), tutorial).SetActive(true);
+    // Meadow beyond the tutorial's field too, where a chain has its next fields, so that no sky shows past it.
+    Backdrop(tutorial, "FarMeadow", Shared(Sheet, 70, 60, kGreen), {0, kFloor - 2.05f, 70});
     tutorial.SetActive(false);
     levels.LevelTuto = tuto;
     levels.LevelEnclos = AddEnclosure();
