@@ -1,6 +1,8 @@
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_rect.h"
 #include "games/golf_slider/islands/hop_ball.h"
 #include "games/golf_slider/islands/island_ball.h"
 #include "games/golf_slider/planet/planet_ball.h"
@@ -71,6 +73,36 @@ TEST_F(EarlyBall, TheIslandGaugeSpansAHundredRoundTheHopAndTwiceTheDistanceToThe
     ball.ChangePowerGaugeValue();
     EXPECT_TRUE(ball.lastIsland);
     EXPECT_EQ(Gauge(*ball.powerGauge), std::pair(0.f, 80.f));
+}
+
+TEST_F(EarlyBall, TheIslandGaugeMarksThePerfectWindowAtItsMiddleAndTheNextIslandIsInView) {
+    for (const std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        m_Options.Seed = seed;
+        auto& ball = Start<PlayerGolfBall_V3>("golf-islands");
+        const Vector3 next = ball.allIsland[1]->Position();
+        const Vector3 seen = Camera::Main()->WorldToViewport(next);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f)
+            << "seed " << seed << ": the next island at " << seen.x << ", " << seen.y;
+
+        const auto across = [](const Ref<Object>& mark) {
+            const auto corners = RectOf(*mark).WorldCorners();
+            float low = 1e9f, high = -1e9f;
+            for (const Vector3& corner : corners) low = std::min(low, corner.x), high = std::max(high, corner.x);
+            return std::pair{low, high};
+        };
+        const auto [gaugeLow, gaugeHigh] = across(ball.powerGauge->Fill->Owner().Parent());
+        const float length = gaugeHigh - gaugeLow, span = ball.powerGauge->Max() - ball.powerGauge->Min();
+        const auto [low, high] = across(ball.perfectRange);
+        EXPECT_NEAR(high - low, length * ball.perfectCompensation / span, 0.5f) << "seed " << seed;
+        const float required = gaugeLow + length * (ball.requiredForce - ball.powerGauge->Min()) / span;
+        EXPECT_NEAR((low + high) / 2, required, 0.5f) << "seed " << seed;
+    }
+    auto& ball = *PlayerGolfBall_V3::Instance;
+    ball.allIsland.resize(1);
+    ball.ChangePowerGaugeValue();
+    const auto corners = RectOf(*ball.middleRange).WorldCorners();
+    const float groove = RectOf(*ball.powerGauge->Fill->Owner().Parent()).Size().x;
+    EXPECT_NEAR(std::abs(corners[2].x - corners[0].x), groove / 2, 0.5f) << "the middle half of the last gauge";
 }
 
 TEST_F(EarlyBall, TheIslandChainRunsAlongZAndALandingPastItsEndCountsAsOnTheLastIsland) {

@@ -1,6 +1,7 @@
 #include "games/golf_slider/runners/runners.h"
 #include "engine/input/screen.h"
 #include "engine/physics/body.h"
+#include "engine/render/camera.h"
 #include "framework/flow/game_manager.h"
 #include "tests/support/play_test.h"
 
@@ -89,6 +90,24 @@ TEST_F(Runners, ALongDragPutsTheCockpitAtItsFullReachOppositeTheDragAndLeavesItT
     Play(0.2f);
     EXPECT_EQ(DashControlZone::Instance->CurrentDragRatio(), 1);
     EXPECT_THAT(craft.CockpitGO->LocalPosition(), IsNear({-5, 0, 0}, 1e-3f));
+}
+
+TEST_F(Runners, TheCraftStaysInViewAtTheFullReachOfItsCockpit) {
+    auto& craft = Start<FlyPlayer>("fly-runner");
+    const Vector2 from = Hand::ScreenCentre();
+    for (const Vector2& way : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1), Vector2(0.7f, 0.7f)}) {
+        Drag(from, from + way * 700.f, 0.3f);
+        Play(0.3f);
+        ASSERT_EQ(DashControlZone::Instance->CurrentDragRatio(), 1);
+        const Object& cockpit = *craft.CockpitGO;
+        // The wing tips and the fin.
+        for (const Vector3& tip :
+             {cockpit.Position() + kRight * 2.f, cockpit.Position() - kRight * 2.f, cockpit.Position() + kUp * 0.8f}) {
+            const Vector3 seen = Camera::Main()->WorldToViewport(tip);
+            EXPECT_TRUE(seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.02f && seen.y < 0.98f)
+                << "drag " << way.x << ", " << way.y << ": seen at " << seen.x << ", " << seen.y;
+        }
+    }
 }
 
 TEST_F(Runners, AJumpGoesByHowLongItWasCharged) {

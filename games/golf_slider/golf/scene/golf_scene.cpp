@@ -204,7 +204,9 @@ void AddSky(LevelManager_Eskal& levels, Camera& camera) {
         return sprite;
     };
     levels.gradientBackground = backdrop("Glow", {0, -20, 600}, {1400, 260});
+    // Turned over: solid along its top, above the picture, and fading out downward, so that no edge of it shows.
     levels.gradientBackground2 = backdrop("Haze", {0, 220, 620}, {1500, 300});
+    levels.gradientBackground2->Owner().SetLocalEuler({0, 0, 180});
 }
 
 LevelManager_Eskal& AddLevels(GroundController& ground, Camera& camera) {

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/label.h"
 #include "framework/flow/game_manager.h"
 #include "framework/input/after_play.h"
@@ -191,7 +192,8 @@ void BuildFlyRunnerScene() {
         Model(cockpit, "Propeller", Shape{RoundedBox({1.8f, 0.22f, 0.06f}, 0.05f, kInk.Lighter(0.3f))}, {0, 0, 1.75f});
     Spin(propeller, 900);
     player.CockpitGO = cockpit;
-    Camera& camera = AddChase(craft, {0, 16, -12}, {0, 12, 14}, Mood::Sunset);
+    // Far enough back that the craft stays in sight at the full reach of its cockpit, to either side.
+    Camera& camera = AddChase(craft, {0, 17, -25}, {0, 12, 10}, Mood::Sunset);
     Clouds({}, {0, 0, 300}, 200);
     AddSea(camera, craft);
 
@@ -227,7 +229,8 @@ void BuildBounceBallScene() {
     Model({}, "Floor", Shared(GroundDisc, 3.f, kMint, kTeal));
     auto& bounce = NewObject("Bouncer").Add<BouncePlayer>();
     Object& ball = bounce.Owner().AddChild("Ball");
-    Model(ball, "Model", Shared(BeachBall), {0, 0.5f, 0});
+    // The shadow that shrinks as the ball rises is its only one: the sun's would be a second.
+    Model(ball, "Model", Shared(BeachBall), {0, 0.5f, 0}).Get<MeshRenderer>().CastsShadows = false;
     bounce.BallGO = ball;
     Object& shadow = Model(bounce.Owner(), "Shadow", Shared(Disc, 0.45f, kTeal.Darker(0.25f), 20), {0, 0.02f, 0});
     bounce.ShadowGO = shadow;
