@@ -1,9 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/projector.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "games/driving/meteor/meteor_match.h"
 #include "games/driving/meteor/meteors.h"
 #include "games/driving/meteor/planet_car.h"
+#include "kit/icons.h"
+#include "kit/palette.h"
 #include "tests/support/play_test.h"
 
 namespace recess::driving {
@@ -63,6 +66,27 @@ TEST_F(MeteorMatch, APowerUpShortensOnlyARunningClock) {
     TakePowerUp();
     Play(1);
     EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 2) << "the level goes up once";
+}
+
+TEST_F(MeteorMatch, TheWinsStarsCountThePerfectLandings) {
+    for (const auto& [perfects, stars, detail] : {std::tuple{0, 1, "You outran the shower!"},
+                                                  {1, 2, "You outran the shower, 1 perfect!"},
+                                                  {2, 2, "You outran the shower, 2 perfects!"},
+                                                  {3, 3, "You outran the shower, 3 perfects!"}}) {
+        StartAt(1);
+        PressPlay();
+        Car().Move = false;
+        for (int i = 0; i < perfects; ++i) Match().AddPerfectScore(1);
+        Match().RemoveTime(60);
+        ASSERT_TRUE(PlayUntil([] { return Match().CurrentGameState == IOGameState::TIME_UP; }, 1));
+        Play(1);
+        EXPECT_THAT(VisibleTexts(), Contains(detail));
+        int lit = 0;
+        for (const auto& image : FindAllInScene<Image>()) {
+            if (image->Picture == kit::IconSprite(kit::Icon::Star) && image->Tint == kit::kWhite) ++lit;
+        }
+        EXPECT_EQ(lit, stars) << perfects << " perfects";
+    }
 }
 
 TEST_F(MeteorMatch, APowerUpWithLessTimeLeftEndsTheMatchAtOnce) {

@@ -27,6 +27,27 @@ namespace {
 
 using namespace kit;
 
+/// Surviving the shower earns one star; perfect landings earn the others: one or two of them a second, three a third.
+class PerfectStars final : public Component {
+public:
+    std::vector<Ref<Image>> Stars;
+    Ref<Label> Detail;
+
+    static int Earned(int perfects) { return perfects >= 3 ? 3 : perfects >= 1 ? 2 : 1; }
+
+private:
+    void OnEnabled() override {
+        const Ref<GameManager_Osvin> match = GameManager_Osvin::Instance;
+        if (!match) return;
+        const int perfects = static_cast<int>(match->perfectCount);
+        EarnStars(Stars, Earned(perfects));
+        if (!Detail) return;
+        Detail->Text = perfects == 0   ? "You outran the shower!"
+                       : perfects == 1 ? "You outran the shower, 1 perfect!"
+                                       : "You outran the shower, " + std::to_string(perfects) + " perfects!";
+    }
+};
+
 constexpr float kPlanetWidth = 60;
 constexpr int kPropsPerPlanet = 26;
 
@@ -213,6 +234,9 @@ void AddScreens(GameManager_Osvin& match, HUDManager_Osvin& hud, std::string tit
     const ResultParts success = SuccessScreen(Panel(ui, UIPanelName::IO_SESSION_END), "LEVEL\nCOMPLETE");
     success.Detail.Text = "You outran the shower!";
     success.Proceed.OnClick(match, &GameManager_Osvin::Retry);
+    auto& stars = success.Panel.Owner().Add<PerfectStars>();
+    stars.Stars = success.Stars;
+    stars.Detail = success.Detail;
     hud.levelSuccessTitle = success.Heading;
     DeathScreen(Panel(ui, UIPanelName::IO_DEAD), match, "A meteor got you!");
 }

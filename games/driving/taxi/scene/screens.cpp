@@ -23,11 +23,13 @@ constexpr float kStarSize = 62;
 
 void AddTitle(UIController& ui, Dalvo_GameManager& game) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
-    Logo(panel, "TAXI\nLANES", AtCenter(120));
+    // Low on the screen, behind the cab: the lanes ahead, where the first switch goes, stay in sight.
+    Logo(panel, "TAXI\nLANES", AtBottom(500, -60));
     Hint(panel, kTaxiHowToPlay, AtBottom(170));
     SettingsMenu(panel, AtTopLeft(110, 300));
 
-    Object& tutorial = Group(panel, "FingerTutorial", AtBottom(520, 120));
+    // Beside the road on the right, clear of the cab and the name.
+    Object& tutorial = Group(panel, "FingerTutorial", AtBottom(560, 400));
     game.fingerCicle = Picture(tutorial, shapes::Circle(), AtCenter(60, -40), Vector2(160), kWhite.WithAlpha(0));
     game.fingerTuto = Picture(tutorial, Icon::Hand, AtCenter(), 190).Owner();
     game.tutoAnimationDuration = 0.45f;
