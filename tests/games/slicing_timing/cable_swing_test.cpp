@@ -51,6 +51,19 @@ TEST_F(CableSwing, EnemyBlocksAppearFromTheThirdLevel) {
     }
 }
 
+// From the third level on, enemy blocks stand in the tunnel, but never so near the start that a rider who has not yet
+// touched meets them in the first two seconds.
+TEST_F(CableSwing, TheFirstEnemiesLeaveTimeToFindTheSwing) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        m_Options.Seed = seed;
+        Store("LM_CurrentLevel", 3);
+        Launch("cable-swing");
+        Press("play");
+        Play(2);
+        EXPECT_EQ(GameManager::Instance->CurrentGameState, GameState::IN_GAME) << "seed " << seed;
+    }
+}
+
 TEST_F(CableSwing, TheFirstOutcomeDecides) {
     StartAt(3);
     ASSERT_EQ(Autoplay(Goal::Lose), Outcome::Lost);

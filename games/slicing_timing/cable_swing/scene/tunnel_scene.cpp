@@ -24,6 +24,7 @@ using namespace kit;
 
 constexpr float kBlock = 1.3f;
 constexpr Vector3 kLaunch{0, 4, 12};
+constexpr float kOpenStart = 3 * kLaunch.z;
 
 Shape BlockShape() {
     return RoundedBox(Vector3(kBlock), 0.18f, kWhite);
@@ -108,6 +109,8 @@ void AddSpawner(const TunnelMaterials& materials) {
     spawner.NormalBreakableColor = materials.Normal;
     spawner.EnemyBreakableColor = materials.Enemy;
     spawner.SpaceBetweenParts = {7, 11};
+    // Some seconds of open tunnel, to find the swing before the first blocks.
+    spawner.FirstObstaclePosition = kOpenStart;
     spawner.CeilingDefaultHeight = kCeilingHeight;
     AddPatterns(spawner, materials);
     AddEndSection(spawner);

@@ -21,6 +21,8 @@ using namespace kit;
 
 constexpr int kGridHalf = 4;
 constexpr int kPieces = 24;
+/// Half the side of the magnet's square board.
+constexpr float kMagnetHalf = 5;
 constexpr const char* kGridSolved = "SOLVED!";
 /// How far the land around a board lies under its top.
 constexpr float kSceneryBelow = -0.6f;
@@ -119,14 +121,17 @@ void BuildGridScene() {
 
 void BuildMagnetScene() {
     AddSounds(Music::Calm);
-    Stage(Mood::Day, {0, 22, -10}, {0, 0, 0.3f}, 50);
+    Stage(Mood::Day, {0, 23, -8}, {0, 0, 0.6f}, 50);
     Landscape({}, Land::Meadow, 9, {0, 2 * kSceneryBelow, 0});
-    Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(14, 1, 14), 0.3f, kCream), {0, -0.5f, 0});
-    ground.SetTag("Ground").Add<BoxCollider>(Vector3(14, 1, 14));
+    constexpr float kSide = 2 * kMagnetHalf;
+    Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(kSide, 1, kSide), 0.3f, kCream), {0, -0.5f, 0});
+    ground.SetTag("Ground").Add<BoxCollider>(Vector3(kSide, 1, kSide));
     ground.Add<MagnetGround>();
+    constexpr float kRim = 0.3f;
     for (const float side : {-1.f, 1.f}) {
-        SolidBox(ground, "Rim", {14.6f, 0.8f, 0.3f}, kLilac, {0, 0.9f, side * 7.15f});
-        SolidBox(ground, "Rim", {0.3f, 0.8f, 14.6f}, kLilac, {side * 7.15f, 0.9f, 0});
+        const float at = side * (kMagnetHalf + kRim / 2);
+        SolidBox(ground, "Rim", {kSide + 2 * kRim, 0.8f, kRim}, kLilac, {0, 0.9f, at});
+        SolidBox(ground, "Rim", {kRim, 0.8f, kSide + 2 * kRim}, kLilac, {at, 0.9f, 0});
     }
     auto& clicker = NewObject("Clicker").Add<RayCastClicker>();
     Object& pit = NewObject("Pit").SetPosition({0, -8, 0});
@@ -140,7 +145,7 @@ void BuildMagnetScene() {
     const Color colors[] = {kCoral, kSky, kYellow, kPurple, kOrange, kTeal};
     for (int i = 0; i < kPieces; ++i) {
         const float angle = 2 * kPi * static_cast<float>(i) / kPieces;
-        const float radius = 3 + 2.5f * static_cast<float>(i % 3);
+        const float radius = 1.5f + 1.5f * static_cast<float>(i % 3);
         Object& piece =
             SolidBall({}, "Piece", 0.35f, colors[i % 6], {radius * std::cos(angle), 0.4f, radius * std::sin(angle)});
         piece.Add<Body>().Mass = 0.3f;
