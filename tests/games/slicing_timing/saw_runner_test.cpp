@@ -1,12 +1,16 @@
 #include "engine/core/scene.h"
 #include "engine/render/mesh_renderer.h"
 #include "games/slicing_timing/saw_runner/saw.h"
+#include "games/slicing_timing/saw_runner/scene/saw_scene.h"
+#include "playtest/inspection.h"
 #include "tests/support/play_test.h"
 
 namespace recess::slicing_timing {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 class SawRunner : public PlayTest {
@@ -47,17 +51,23 @@ TEST_F(SawRunner, AKillerStopsTheSawAndItsExitEndsNoCut) {
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
 }
 
+// The end of a run says so, in place of the how-to, and says how to run again.
 TEST_F(SawRunner, OnlyEscapeOrJumpRestartsAndTheRunStartsAtFullSpeed) {
+    const auto says = [](const char* part) { return Contains(HasSubstr(part)); };
     Launch("saw-runner");
+    EXPECT_THAT(VisibleTexts(), says(kSawHowToPlay));
     Spawner().CancelCalls("SpawnObstacle");
     PutAhead(*Spawner().templateAllIndesctructibles.front());
     ASSERT_TRUE(PlayUntil([&] { return Saw().isDead; }, 2));
+    Play(2);
+    EXPECT_THAT(VisibleTexts(), AllOf(says("press Escape to run again"), Not(says(kSawHowToPlay))));
     Tap();
     Play(0.2f);
     EXPECT_TRUE(Saw().isDead) << "a tap restarts nothing";
     Press("retry");
     Frames(2);
     EXPECT_FALSE(Saw().isDead);
+    EXPECT_THAT(VisibleTexts(), AllOf(Not(says("run again")), says(kSawHowToPlay)));
     EXPECT_FLOAT_EQ(Time::Scale(), 1) << "the slow motion of the last run is over";
 }
 

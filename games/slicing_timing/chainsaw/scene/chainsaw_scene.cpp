@@ -15,7 +15,7 @@
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/chainsaw/chainsaw.h"
 #include "games/slicing_timing/chainsaw/rising_post.h"
-#include "games/slicing_timing/chainsaw/run_end_line.h"
+#include "games/slicing_timing/common/run_end_line.h"
 #include "games/slicing_timing/common/scene/cuttable.h"
 #include "kit/effects/effects.h"
 #include "kit/models/model.h"
@@ -39,6 +39,7 @@ constexpr float kIslandRadius = 4.2f;
 constexpr float kBarHeight = 1.2f;
 constexpr float kFinishGap = 12;
 constexpr int kMostLevel = 1000;
+constexpr const char* kNextLevel = "Tap for the next level";
 /// The chainsaw is drawn larger than the box that it cuts with, to read well from behind.
 constexpr float kChainsawSize = 1.25f;
 
@@ -386,8 +387,9 @@ void AddScreens(PlayerChainSawController& saw, std::string name, const char* how
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     Text(gameplay, fmt::format("LEVEL {}", level), AtTop(130), 80);
     auto& end = gameplay.Owner().Add<RunEndLine>();
-    end.Chainsaw = saw;
-    end.Line = Hint(gameplay, end.WonText, AtBottom(320));
+    end.Line = Hint(gameplay, kNextLevel, AtBottom(320));
+    end.ShowOn(saw.Won, kNextLevel);
+    end.ShowOn(saw.Died, "Tap to try again");
 }
 
 void BuildChainsawScene(Mode mode, std::string name, const char* howToPlay) {

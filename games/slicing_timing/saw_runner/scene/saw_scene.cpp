@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
+#include "games/slicing_timing/common/run_end_line.h"
 #include "games/slicing_timing/common/scene/cuttable.h"
 #include "games/slicing_timing/saw_runner/cut_counter.h"
 #include "games/slicing_timing/saw_runner/saw.h"
@@ -28,6 +29,7 @@ class HowToUntilTouched : public Component {
 };
 
 constexpr float kHalfWidth = 4;
+constexpr const char* kRunOver = "The saw hit steel! Tap the round arrow or press Escape to run again.";
 constexpr float kSpawnAhead = 40;
 constexpr float kKillBehind = 10;
 constexpr float kBladeRadius = 0.9f;
@@ -171,7 +173,12 @@ void AddScreens(PlayerSawController& saw) {
     saw.canvasFury->Alpha = 0;
     saw.canvasFury->BlocksTouches = saw.canvasFury->Interactable = false;
     saw.furyText = Text(banner, "FURY!", AtCenter(), 150, kOrange);
-    Hint(ui, kSawHowToPlay, AtBottom(420)).Owner().Parent()->Add<HowToUntilTouched>();
+    Object& howTo = *Hint(ui, kSawHowToPlay, AtBottom(420)).Owner().Parent();
+    howTo.Add<HowToUntilTouched>();
+    auto& end = ui.Owner().Add<RunEndLine>();
+    end.Line = Hint(ui, kRunOver, AtBottom(420));
+    end.Replaces = howTo;
+    end.ShowOn(saw.Died, kRunOver);
 }
 
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/ui/label.h"
-#include "games/slicing_timing/chainsaw/chainsaw.h"
 
 namespace recess::slicing_timing {
 
-/// Tells the player, once the run is over, what it came to and that a press plays on.
+/// Tells the player, once a run is over, what it came to and how to play on.
 class RunEndLine : public Component {
 public:
-    Ref<PlayerChainSawController> Chainsaw;
     /// On a plate of its own, which it shows and hides.
     Ref<Label> Line;
-    std::string WonText = "Tap for the next level";
-    std::string LostText = "Tap to try again";
+    /// What the line takes the place of, if anything: hidden when the line shows.
+    Ref<Object> Replaces;
+
+    /// Shows `text` a moment after each time `ended` is raised.
+    void ShowOn(Event<>& ended, std::string text);
 
 private:
     void OnFirstFrame() override;

@@ -1,4 +1,4 @@
-#include "games/slicing_timing/chainsaw/run_end_line.h"
+#include "games/slicing_timing/common/run_end_line.h"
 
 #include "engine/tween/tween.h"
 
@@ -16,14 +16,17 @@ Object& RunEndLine::Plate() const {
     return label.Parent() ? *label.Parent() : label;
 }
 
+void RunEndLine::ShowOn(Event<>& ended, std::string text) {
+    ended.Add(this, [this, text = std::move(text)] { Show(text); });
+}
+
 void RunEndLine::OnFirstFrame() {
     Plate().SetActive(false);
-    Chainsaw->Won.Add(this, [this] { Show(WonText); });
-    Chainsaw->Died.Add(this, [this] { Show(LostText); });
 }
 
 void RunEndLine::Show(const std::string& text) {
     Line->Text = text;
+    if (Replaces) Replaces->SetActive(false);
     CallAfter("Show", kDelay, [this] {
         Object& line = Plate();
         line.SetActive(true).SetLocalScale(Vector3(0));
