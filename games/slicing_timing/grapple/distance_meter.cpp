@@ -6,8 +6,8 @@ namespace recess::slicing_timing {
 
 void DistanceMeter::OnFrame() {
     if (!Target) return;
-    const int metres = std::max(0, FloorToInt(Target->Position().z));
-    Owner().Get<Label>().Text = ToText(metres) + " m";
+    m_Farthest = std::max(m_Farthest, FloorToInt(Target->Position().z));
+    Owner().Get<Label>().Text = ToText(m_Farthest) + " m";
 }
 
 }

@@ -4,13 +4,15 @@
 
 namespace recess::slicing_timing {
 
-/// Shows how far along the tunnel its target has come, in whole metres.
+/// Shows the farthest its target has come along the tunnel, in whole metres, so that a swing back takes nothing off.
 class DistanceMeter : public Component {
 public:
     Ref<Object> Target;
 
 private:
     void OnFrame() override;
+
+    int m_Farthest = 0;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "games/slicing_timing/grapple/grapple_control.h"
+#include "playtest/inspection.h"
 #include "tests/support/play_test.h"
 
 namespace recess::slicing_timing {
@@ -45,6 +46,16 @@ TEST_F(Grapple, TheRopeAllowsThreeQuartersOfTheShotOrAFixedLength) {
         Frames(1);
         EXPECT_FALSE(control.CableActive);
         EXPECT_FALSE(control.CableJoint->Owner().IsActive());
+    }
+}
+
+TEST_F(Grapple, TheMetresGrowWithTheFarthestReachAndNeverCountDown) {
+    auto& control = Start<GrappleControl>("grapple-swing");
+    control.r->SetKinematic(true);
+    for (const auto& [z, shown] : {std::pair{40.f, "40 m"}, {10.f, "40 m"}, {62.5f, "62 m"}}) {
+        control.Owner().SetPosition({0, 5, z});
+        Frames(2);
+        EXPECT_THAT(VisibleTexts(), Contains(shown)) << "at " << z;
     }
 }
 

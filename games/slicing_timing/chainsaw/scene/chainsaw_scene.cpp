@@ -38,6 +38,10 @@ constexpr float kLand = -0.5f;
 constexpr float kIslandRadius = 4.2f;
 constexpr float kBarHeight = 1.2f;
 constexpr float kFinishGap = 12;
+/// Where the finish arch stands on the last island, from its middle, where a hop lands.
+constexpr float kArchBeyondLanding = 2.2f;
+/// Where the road's finish line and arch stand on the last island, before its middle.
+constexpr float kRoadFinish = -1.6f;
 constexpr int kMostLevel = 1000;
 constexpr const char* kNextLevel = "Tap for the next level";
 /// The chainsaw is drawn larger than the box that it cuts with, to read well from behind.
@@ -200,14 +204,15 @@ Shape ArchShape() {
             Sphere(0.3f, kGold, 10).At(2, 3.75f, 0)};
 }
 
-/// The last island: the finish line, and the prizes that rain down on it at the end.
-void AddFinish(Object& island) {
-    Object& arch = Model(island, "FinishArch", Shared(ArchShape), {0, kLand, -1.6f});
+/// The last island: the finish line at `lineAt` along it, under an arch at `archAt`, and the prizes that rain down on
+/// it at the end.
+void AddFinish(Object& island, float archAt, float lineAt) {
+    Object& arch = Model(island, "FinishArch", Shared(ArchShape), {0, kLand, archAt});
     for (int square = 0; square < 8; ++square) {
         Model(arch, "Check", Shared(Box, Vector3(0.5f, 0.3f, 0.05f), square % 2 == 0 ? kWhite : kInk),
               {-1.75f + 0.5f * static_cast<float>(square), 3.5f, -0.12f});
     }
-    Object& line = island.AddChild("FinishLine").SetLocalPosition({0, 1.5f, -1.6f});
+    Object& line = island.AddChild("FinishLine").SetLocalPosition({0, 1.5f, lineAt});
     line.SetTag("Finish");
     line.Add<BoxCollider>(Vector3(3.6f, 3, 0.4f)).SetTrigger();
 
@@ -251,7 +256,8 @@ Course IslandCourse(int level) {
         if (i <= middle) AddBlock(island);
         course.Islands.emplace_back(island);
     }
-    AddFinish(*course.Islands.back());
+    // A hop ends on the finish line, in front of the arch, which would hide the chainsaw from the camera behind it.
+    AddFinish(*course.Islands.back(), kArchBeyondLanding, 0);
     course.FinishZ = z;
 
     // The first gap is left clear, to try the controls on.
@@ -321,7 +327,7 @@ Course RoadCourse(int level, MovingEnemySpawner& spawner, Object& sparks) {
     }
     course.FinishZ = kFirstLane + kLaneGap * static_cast<float>(lanes) + 2;
     course.Islands.emplace_back(AddIsland(lake, "Finish", course.FinishZ, lanes));
-    AddFinish(*course.Islands.back());
+    AddFinish(*course.Islands.back(), kRoadFinish, kRoadFinish);
     Backdrop(lake, "Road", ToMesh(RoadShape(course.FinishZ)), {0, 0.02f, 0});
     AddKillZones(course.FinishZ);
 

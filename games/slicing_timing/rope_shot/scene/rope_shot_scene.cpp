@@ -18,7 +18,7 @@ namespace {
 
 using namespace kit;
 
-constexpr Vector3 kLaunchPoint{0, -6.5f, 0};
+constexpr Vector3 kLaunchPoint{0, -3.5f, 0};
 constexpr float kLinkLength = 0.6f;
 constexpr float kHalfWidth = 6;
 constexpr float kHalfHeight = 10.5f;
