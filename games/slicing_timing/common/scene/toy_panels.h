@@ -15,4 +15,8 @@ namespace recess::slicing_timing {
 Label& ToyPanels(std::string name, const char* howToPlay,
                  std::initializer_list<std::reference_wrapper<Component>> polled = {});
 
+/// A button beside the toy's line of text that plays the toy again from its title, for a toy that has come to an end
+/// of its own; hidden until the toy shows it.
+Object& AgainButton(Label& line);
+
 }

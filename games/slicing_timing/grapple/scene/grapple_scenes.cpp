@@ -23,6 +23,21 @@ constexpr float kTargetSpacing = 14;
 constexpr int kTargets = 30;
 constexpr float kWallAt = 560;
 
+/// How near the wall at the tunnel's end the player has come to its end.
+constexpr float kAtTheWall = 4;
+
+/// Offers another go once the player has come to the wall that closes the tunnel.
+class AgainAtTheWall : public Component {
+public:
+    Ref<Object> Player;
+    Ref<Object> Again;
+
+private:
+    void OnFrame() override {
+        if (Player && Player->Position().z > kWallAt - kAtTheWall) Again->SetActive(true);
+    }
+};
+
 /// The anchor and the line of a cable, for `control` to hold `body` with.
 void AddCable(GrappleControl& control, Body& body) {
     control.CableOrientation = Unit(Vector3(0, 1, 0.8f));
@@ -45,7 +60,11 @@ Body& AddBody(Object& object, float mass) {
 /// The title, and a gameplay panel that tells how far the player has come.
 void AddScreens(std::string name, const char* howToPlay, Object& player,
                 std::initializer_list<std::reference_wrapper<Component>> polled) {
-    ToyPanels(std::move(name), howToPlay, polled).Owner().Add<DistanceMeter>().Target = player;
+    Label& line = ToyPanels(std::move(name), howToPlay, polled);
+    line.Owner().Add<DistanceMeter>().Target = player;
+    auto& end = line.Owner().Add<AgainAtTheWall>();
+    end.Player = player;
+    end.Again = AgainButton(line);
 }
 
 /// The tunnel, closed by a wall before its floor ends.

@@ -114,9 +114,7 @@ void BuildGridScene() {
     Label& line = ToyPanels("GRID\nBLOCK", kGridHowToPlay);
     auto& readout = line.Owner().Add<GridReadout>();
     readout.Block = block;
-    readout.Again =
-        PrimaryButton(*line.Owner().Parent(), "retry", "AGAIN", AtBottom(330)).OnClick(readout, ReloadScene).Owner();
-    readout.Again->SetActive(false);
+    readout.Again = AgainButton(line);
 }
 
 void BuildMagnetScene() {
