@@ -1,6 +1,7 @@
 #include "games/fruit_tennis_sheep/sheep/fences.h"
 
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "framework/feedback/feedback_manager.h"
@@ -49,15 +50,8 @@ bool Line::UpdateWall(Vector2 p) {
     if (d > distanceBetweenPoints && d < distanceMax) {
         SetPointWall(p);
         const Vector3 a{last.x, h, last.y}, b{p.x, h, p.y};
-        Object& wall = NewObject("Wall").SetLayer(FenceLayer());
-        listWall.emplace_back(wall);
-        tmpWall = wall;
-        wall.SetPosition(a + (b - a) / 2.f);
-        wall.TurnAbout(kUp, SignedAngle(wall.Forward(), b - a, kUp));
-        const Vector3 size{lineRenderer->StartWidth, 1, Distance(a, b)};
-        auto& box = wall.Add<BoxCollider>(size);
-        wall.SetParent(Owner());
-        if (!Physics::OverlapBox(wall.Position(), size / 2.f, wall.Rotation(), layerMaskObstacles).empty()) {
+        Object& wall = AddWall(a, b);
+        if (StandsOnASheep(wall)) {
             StopDrawing();
             listWall.pop_back();
             DestroyNow(wall);
@@ -69,8 +63,7 @@ bool Line::UpdateWall(Vector2 p) {
             firstFence = false;
         }
         SpawnFencePoteau(b, wall);
-        box.Material = matCollider;
-        wall.SetTag("Block");
+        Finish(wall);
         lineRenderer->Points[0] = b;
         return true;
     }
@@ -79,6 +72,68 @@ bool Line::UpdateWall(Vector2 p) {
         return false;
     }
     return true;
+}
+
+Object& Line::AddWall(Vector3 a, Vector3 b) {
+    Object& wall = NewObject("Wall").SetLayer(FenceLayer());
+    listWall.emplace_back(wall);
+    tmpWall = wall;
+    wall.SetPosition(a + (b - a) / 2.f);
+    wall.TurnAbout(kUp, SignedAngle(wall.Forward(), b - a, kUp));
+    wall.Add<BoxCollider>(Vector3(lineRenderer->StartWidth, 1, Distance(a, b)));
+    wall.SetParent(Owner());
+    return wall;
+}
+
+bool Line::StandsOnASheep(const Object& wall) const {
+    const Vector3 halfSize = wall.Get<BoxCollider>().Size() / 2.f;
+    return !Physics::OverlapBox(wall.Position(), halfSize, wall.Rotation(), layerMaskObstacles).empty();
+}
+
+void Line::Finish(Object& wall) const {
+    wall.Get<BoxCollider>().Material = matCollider;
+    wall.SetTag("Block");
+}
+
+void Line::SetPoint(Vector2 point) {
+    points->push_back(point);
+    lineRenderer->Points.push_back({point.x, hauteurLineRenderer, point.y});
+}
+
+void Line::UpdateLine(Vector2 point) {
+    if (!points) {
+        points = std::vector<Vector2>{point};
+        // The drawing starts where the line does.
+        lineRenderer->SetEnabled(true);
+        lineRenderer->Points = {{point.x, hauteurLineRenderer, point.y}};
+        return;
+    }
+    if (Distance(points->back(), point) > distanceBetweenPoints) SetPoint(point);
+}
+
+void Line::CreateWall() {
+    const float h = hauteurLineRenderer;
+    const std::vector<Vector2> drawn = points.value_or(std::vector<Vector2>{});
+    for (std::size_t i = 1; i < drawn.size(); ++i) {
+        const Vector3 a{drawn[i - 1].x, h, drawn[i - 1].y}, b{drawn[i].x, h, drawn[i].y};
+        Object& wall = AddWall(a, b);
+        if (StandsOnASheep(wall)) {
+            Destroy(Owner());
+            return;
+        }
+        // Only the first wall is furnished; the ends of the others are kept for their posts.
+        if (counterWallBuild == 0) {
+            SpawnFenceMiddle(wall);
+            SpawnFencePoteau(a, wall);
+            SpawnFencePoteau(b, wall);
+            lastSpawn = Time::SinceLoad();
+        } else {
+            listPoteauPos.push_back(b);
+        }
+        ++counterWallBuild;
+        Finish(wall);
+    }
+    lineRenderer->Points.clear();
 }
 
 void Line::DrawLine(Vector2 point) {

@@ -45,17 +45,33 @@ public:
     Ref<Object> tmpWall;
     std::vector<Ref<Object>> listWall;
     bool firstFence = true;
+    // What the whole-fence builder keeps.
+    int counterWallBuild = 0;
+    float timeSpawnFense = 1;
+    float lastSpawn = 0;
+    std::vector<Vector3> listPoteauPos;
 
     /// Adds the finger's ground point; false when the fence has ended and a new one must begin.
     bool UpdateWall(Vector2 point);
+    /// Adds a point to the drawn line alone, when it lies far enough from the last one; no wall is built.
+    void UpdateLine(Vector2 point);
+    /// Builds the walls of the whole drawn line at once. The fence is gone if one of them would stand on a sheep.
+    void CreateWall();
     void DrawLine(Vector2 point);
     void StopDrawing();
     void SpawnFenceMiddle(Object& wall);
     void SpawnFencePoteau(Vector3 position, Object& wall);
     void SetPointWall(Vector2 point) { points->push_back(point); }
+    /// Appends a point, and a position to the line drawing.
+    void SetPoint(Vector2 point);
 
 private:
     void OnFirstFrame() override;
+    /// A wall from `a` to `b`, with its box, under this fence.
+    Object& AddWall(Vector3 a, Vector3 b);
+    bool StandsOnASheep(const Object& wall) const;
+    /// The box's material and the tag that turns the sheep.
+    void Finish(Object& wall) const;
 };
 
 /// The full-screen surface on which fences are drawn; the end of the first stroke of a field starts its play.

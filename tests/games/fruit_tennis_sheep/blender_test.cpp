@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -89,6 +92,75 @@ TEST_F(FruitBlender, ABlastWhileTheLidGlidesOnLeavesTheLevelLost) {
     Play(4);
     EXPECT_THAT(ShownPanels(), ElementsAre("GAME_OVER"));
     EXPECT_FALSE(mixer.smoothieFinish);
+}
+
+TEST_F(FruitBlender, VolleysHoldOneToTwoOrThreeAndBurstsThrowThreesEveryFifthOfASecond) {
+    for (const auto& [level, largest] : {std::pair{1, 2}, {4, 3}}) {
+        Store(LevelManager::Key_CurrentLevel, level);
+        Launch("fruit-blender");
+        const Ref<GameManager_V2_Grusk> manager = GameManager_V2_Grusk::Instance;
+        Tap({540, 900});
+        std::vector<Ref<BehaviourFruit_Grusk>> seen;
+        std::set<int> ordinary;
+        std::vector<float> bursts, furyChanges;
+        const float calm = manager->timeBetweenFury, burst = manager->timeFury;
+        // Three calm stretches and the bursts between them, so that every size of ordinary volley comes up.
+        for (int frame = 1; frame <= FramesIn(3 * calm + 2 * burst - 0.5f); ++frame) {
+            // A volley belongs to the burst that was running when its frame began: the last one ends the burst.
+            const bool fury = manager->furyMode;
+            Frames(1);
+            const float since = static_cast<float>(frame) * Time::kFrame;
+            if (manager->furyMode != fury) furyChanges.push_back(since);
+            int thrown = 0;
+            for (const auto& object : FindAllInScene<BehaviourFruit_Grusk>()) {
+                if (std::ranges::find(seen, object) != seen.end()) continue;
+                seen.push_back(object);
+                ++thrown;
+            }
+            if (thrown == 0) continue;
+            if (seen.size() == static_cast<std::size_t>(thrown)) {
+                EXPECT_NEAR(since, 0.2f, 0.02f) << "the first volley, level " << level;
+            }
+            if (fury) {
+                EXPECT_EQ(thrown, 3) << "a burst volley at " << since << " s, level " << level;
+                bursts.push_back(since);
+            } else {
+                ordinary.insert(thrown);
+            }
+        }
+        EXPECT_EQ(*ordinary.begin(), 1) << "level " << level;
+        EXPECT_EQ(*ordinary.rbegin(), largest) << "level " << level;
+        ASSERT_EQ(furyChanges.size(), 4u) << "level " << level << testing::PrintToString(furyChanges);
+        EXPECT_NEAR(furyChanges[0], calm, 0.05f);
+        EXPECT_NEAR(furyChanges[1], calm + burst, 0.05f);
+        EXPECT_NEAR(furyChanges[2], 2 * calm + burst, 0.05f);
+        EXPECT_NEAR(furyChanges[3], 2 * calm + 2 * burst, 0.05f);
+        ASSERT_GE(bursts.size(), static_cast<std::size_t>(burst / manager->timeBetweenSpawnFury) - 1);
+        for (std::size_t i = 1; i < bursts.size() && bursts[i] < calm + burst; ++i) {
+            EXPECT_NEAR(bursts[i] - bursts[i - 1], 0.2f, 0.02f) << "level " << level;
+        }
+    }
+}
+
+TEST_F(FruitBlender, ALidLandingNearTheOpeningGlidesOnBeforeTheMixAndOneFartherMixesWhereItLies) {
+    for (const auto& [offset, glides] : {std::pair{1.9f, true}, {2.1f, false}}) {
+        Start(1);
+        BehaviourMixer_Grusk& mixer = *levels->currentMixerScript;
+        const Vector3 top = mixer.posTop->Position();
+        Object& lid = Copy(*manager->template_Top, top + Vector3(offset, 1, 0), kNoRotation);
+        lid.SetActive(true);
+        ASSERT_TRUE(PlayUntil([&] { return lid.Get<BehaviourTop_Grusk>().alreadyCol; }, 3)) << offset;
+        EXPECT_EQ(mixer.bottomLiquid->IsActive(), !glides) << "the mix starts at once, " << offset;
+        if (!glides) {
+            EXPECT_GT(Distance(lid.Position(), top), 1.5f) << "where it lies";
+            continue;
+        }
+        Play(0.4f);
+        EXPECT_FALSE(mixer.bottomLiquid->IsActive()) << "still gliding";
+        Play(0.15f);
+        EXPECT_TRUE(mixer.bottomLiquid->IsActive());
+        EXPECT_LT(Distance(lid.Position(), top), 1e-3f);
+    }
 }
 
 TEST_F(FruitBlender, OneTapThroughThreeFruitsIsACombo) {

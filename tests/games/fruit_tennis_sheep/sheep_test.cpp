@@ -1,5 +1,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "games/fruit_tennis_sheep/sheep/fences.h"
@@ -40,9 +41,107 @@ protected:
         while (!manager->AnimalsMoving.empty()) manager->AnimalsOutOfGame(Sheep(0), false);
     }
 
+    /// The flock down to its first sheep, walking on its own.
+    BehaviourSheep_Hinto& Alone() {
+        while (manager->AnimalsMoving.size() > 1) manager->AnimalsOutOfGame(Sheep(1), false);
+        Frames(1);
+        return Sheep(0);
+    }
+
+    /// A fence wall of `length` turned by `yaw`, standing on the ground `ahead` of the sheep.
+    static Object& WallAhead(const BehaviourSheep_Hinto& sheep, float ahead, float yaw, float length) {
+        const Vector3 at = sheep.Owner().Position() + Vector3(0, 0.5f, ahead);
+        Object& wall = NewObject("Wall").SetLayer(FenceLayer()).SetTag("Block").SetPosition(at);
+        wall.SetEuler({0, yaw, 0}).Add<BoxCollider>(Vector3(0.25f, 1, length));
+        return wall;
+    }
+
+    static float Along(const Object& object, Vector3 direction) { return Dot(object.Forward(), Unit(direction)); }
+
     Ref<GameManager_Hinto> manager;
     Ref<LevelManager_Hinto> levels;
 };
+
+TEST_F(SheepHerding, AFenceTurnsASheepAlongItAndLeadsTheSheepThatTouchItUntilItIsLeft) {
+    Start(1);
+    BehaviourSheep_Hinto& leader = Alone();
+    WallAhead(leader, 1.5f, 45, 3);
+    ASSERT_TRUE(PlayUntil([&] { return leader.counterCollider > 0; }, 2));
+    Play(0.3f);
+    EXPECT_GT(Along(leader.Owner(), {1, 0, 1}), 0.99f) << "along the fence, away from the start";
+    EXPECT_TRUE(leader.masterFollow);
+
+    // A sheep of the flock that runs into the leader from the open side follows it, heading as it heads.
+    BehaviourSheep_Hinto& follower =
+        Copy(*manager->Animal_Template, leader.Owner().Position() + Vector3(1.1f, 0, -0.4f), kNoRotation);
+    follower.Owner().SetEuler({0, -90, 0}).SetActive(true);
+    manager->AddAnimalsMoving(follower);
+    ASSERT_TRUE(PlayUntil([&] { return follower.currentState == stateSheep::Follow; }, 1));
+    EXPECT_EQ(follower.parentFollow, Ref<Object>(leader.Owner()));
+    EXPECT_THAT(leader.sheepFollowing, testing::Contains(Ref<BehaviourSheep_Hinto>(follower)));
+    Play(0.3f);
+    EXPECT_GT(Along(follower.Owner(), leader.Owner().Forward()), 0.99f);
+
+    ASSERT_TRUE(PlayUntil([&] { return leader.counterCollider == 0; }, 4)) << "past the end of the fence";
+    Play(0.3f);
+    EXPECT_GT(Along(leader.Owner(), {0, 0, 1}), 0.99f) << "its first heading again";
+    EXPECT_FALSE(leader.masterFollow);
+    EXPECT_TRUE(leader.sheepFollowing.empty());
+    EXPECT_EQ(follower.currentState, stateSheep::Moving);
+    EXPECT_FALSE(follower.parentFollow);
+}
+
+TEST_F(SheepHerding, ASleeperWokenByTheFlockJoinsItAndWalksOffItsOwnWay) {
+    Start(1);
+    BehaviourSheep_Hinto& walker = Alone();
+    BehaviourSheep_Hinto& sleeper =
+        Copy(*manager->Animal_Template, walker.Owner().Position() + Vector3(0, 0, 1.2f), kNoRotation);
+    Object& asleep = sleeper.Owner();
+    asleep.SetEuler({0, 90, 0});
+    sleeper.currentState = stateSheep::Sleeping;
+    asleep.SetActive(true);
+    ASSERT_TRUE(PlayUntil([&] { return sleeper.currentState == stateSheep::Moving; }, 2));
+    EXPECT_EQ(manager->AnimalsMoving.size(), 2u);
+    EXPECT_EQ(sleeper.currentSpeed, manager->currentSpeedSheeps);
+    Frames(1);
+    EXPECT_THAT(VisibleTexts(), testing::Contains("+1"));
+    Play(0.3f);
+    EXPECT_GT(Along(asleep, {1, 0, 0}), 0.99f) << "the heading it was placed with";
+}
+
+TEST_F(SheepHerding, ASheepThatGainsNoGroundForFiveSecondsOrFallsOffIsLost) {
+    Start(1);
+    BehaviourSheep_Hinto& stuck = Alone();
+    // A fence straight across its way, as wide as the field: the sheep walks along it and gains nothing more, slowly
+    // enough to stay on the field.
+    stuck.currentSpeed = 1;
+    Object& body = stuck.Owner();
+    body.SetPosition({0, body.Position().y, body.Position().z});
+    WallAhead(stuck, 1.5f, 90, 14);
+    ASSERT_TRUE(PlayUntil([&] { return stuck.counterCollider > 0; }, 2));
+    float lastGain = stuck.lastProgress;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (manager->AnimalsMoving.empty()) return true;
+            lastGain = stuck.lastProgress;
+            return false;
+        },
+        8))
+        << "removed while it still walks along the fence";
+    EXPECT_NEAR(Time::SinceLoad() - lastGain, stuck.maxTimeToProgress, 0.05f) << "five seconds without headway";
+
+    Start(1);
+    BehaviourSheep_Hinto& faller = Alone();
+    Object& falling = faller.Owner();
+    falling.SetPosition(falling.Position() + Vector3(9, 0, 0));
+    Frames(2);
+    EXPECT_EQ(faller.currentState, stateSheep::Dead) << "no ground under it";
+    Play(1.8f);
+    EXPECT_EQ(manager->AnimalsMoving.size(), 1u) << "falling for two seconds";
+    EXPECT_LT(falling.LocalScale().x, 0.2f);
+    Play(0.3f);
+    EXPECT_TRUE(manager->AnimalsMoving.empty());
+}
 
 TEST_F(SheepHerding, ASavedSheepAndTheLastWalkerLostStillWinTheFinalField) {
     Start(1);
@@ -176,6 +275,43 @@ TEST_F(SheepHerding, AFenceGrowsByStepsBetweenItsTwoLimitsAndEndsAtALongerOne) {
         EXPECT_EQ(line.listWall.size() - before, static_cast<std::size_t>(walls)) << move;
         if (walls == 0) at.y -= move;
     }
+}
+
+TEST_F(SheepHerding, AWholeDrawnLineBecomesWallsFurnishedOnlyAtTheFirstOrNoneOverASheep) {
+    Launch("sheep-herding");
+    const auto newLine = [&] {
+        Line& line = Copy(*ControlManager_Hinto::Instance()->lineTemplate);
+        line.Owner().SetActive(true);
+        Frames(1);
+        return Ref<Line>(line);
+    };
+    Ref<Line> line = newLine();
+    const float step = line->distanceBetweenPoints;
+    for (const float z : {30.f, 30 + step * 0.5f, 30 + step * 1.5f, 30 + step * 3, 30 + step * 4.5f})
+        line->UpdateLine({-5, z});
+    ASSERT_EQ(line->points->size(), 4u) << "a point too near the last one is left out";
+    EXPECT_EQ(line->lineRenderer->Points.size(), 4u);
+    EXPECT_TRUE(line->listWall.empty()) << "drawing builds nothing";
+
+    line->CreateWall();
+    ASSERT_EQ(line->listWall.size(), 3u);
+    EXPECT_EQ(line->listWall[0]->ChildCount(), 3) << "a panel and both posts";
+    for (std::size_t wall = 0; wall < 3; ++wall) {
+        EXPECT_TRUE(line->listWall[wall]->HasTag("Block"));
+        EXPECT_NEAR(line->listWall[wall]->Get<BoxCollider>().Size().z, step * 1.5f, 1e-4f);
+        if (wall > 0) {
+            EXPECT_EQ(line->listWall[wall]->ChildCount(), 0);
+        }
+    }
+    EXPECT_THAT(line->listPoteauPos, ElementsAre(Vector3(-5, 3, 30 + step * 3), Vector3(-5, 3, 30 + step * 4.5f)));
+    EXPECT_TRUE(line->lineRenderer->Points.empty());
+
+    const Vector3 sheep = GameManager_Hinto::Instance()->AnimalsMoving[0]->Owner().Position();
+    line = newLine();
+    for (const float dx : {-2.f, -1.f, 0.f, 1.f}) line->UpdateLine({sheep.x + dx, sheep.z});
+    line->CreateWall();
+    Frames(1);
+    EXPECT_FALSE(line) << "the fence over a sheep is gone";
 }
 
 TEST_F(SheepHerding, AQuickStrokeOfTheFingerDrawsOneUnbrokenFence) {
