@@ -117,6 +117,7 @@ void LevelManager_Osvin::ApplyTheme(int i) {
 
 void LevelManager_Osvin::ApplyOsvinTheme(LevelTheme_Osvin& theme) {
     if (mainCamera) kit::SetMood(*mainCamera, theme.sky);
+    m_Sky = theme.sky;
     Environment::Current().SunColor = theme.ambiantLight;
     if (planet) {
         if (const auto renderer = planet->FindInChildren<MeshRenderer>()) renderer->SetMaterial(theme.planetMaterial);
@@ -124,6 +125,17 @@ void LevelManager_Osvin::ApplyOsvinTheme(LevelTheme_Osvin& theme) {
     if (decor) decor->SetActive(false);
     decor = theme.decor;
     if (decor) decor->SetActive(true);
+}
+
+void LevelManager_Osvin::DEBUG_SaveToDEBUGTheme_Osvin() {
+    if (!debugTheme_Osvin) return Log::Error("No theme to save on : ");
+    debugTheme_Osvin->sky = m_Sky;
+    debugTheme_Osvin->ambiantLight = Environment::Current().SunColor;
+    if (planet) {
+        if (const auto renderer = planet->FindInChildren<MeshRenderer>()) {
+            debugTheme_Osvin->planetMaterial = renderer->SharedMaterial();
+        }
+    }
 }
 
 }

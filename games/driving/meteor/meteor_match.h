@@ -89,6 +89,8 @@ class LevelManager_Osvin : public LevelManager {
 public:
     std::vector<Ref<LevelTheme_Osvin>> AvailableOsvinThemes;
     Ref<LevelTheme_Osvin> CurrentThemeOsvin;
+    /// Where `DEBUG_SaveToDEBUGTheme_Osvin` keeps the look on screen.
+    Ref<LevelTheme_Osvin> debugTheme_Osvin;
     Ref<Camera> mainCamera;
     /// Carries the planet's mesh renderer.
     Ref<Object> planet;
@@ -98,9 +100,15 @@ public:
     void ApplyCurrentTheme() override { ApplyTheme(SaturatingAdd(CurrentLevelIndex, -1)); }
     void ApplyTheme(int i) override;
     void ApplyOsvinTheme(LevelTheme_Osvin& theme);
+    /// Copies the sky, the light and the planet's material now shown into `debugTheme_Osvin`.
+    void DEBUG_SaveToDEBUGTheme_Osvin();
 
 protected:
     void OnCreated() override;
+
+private:
+    /// The sky that the camera shows, as the last theme set it.
+    kit::Mood m_Sky = kit::Mood::Day;
 };
 
 }

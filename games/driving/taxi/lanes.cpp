@@ -19,6 +19,10 @@ constexpr float kExitLaneAhead = 250;
 constexpr Vector3 kPassengerSide{6, 0, 0};
 constexpr Vector3 kPatternsMadeAt{0, 0, -500};
 constexpr float kBigCoinValue = 5;
+constexpr int kCoinRow = 5;
+/// A rocking pattern goes 5 to 8 forward and back, each leg taking one to two seconds.
+constexpr float kRockLeast = 5, kRockMost = 8;
+constexpr float kRockLegShortest = 1, kRockLegLongest = 2;
 
 }
 
@@ -37,6 +41,12 @@ void Dalvo_Passenger::Initialize() {
     if (passengerCharacters.empty()) return;
     for (const auto& look : passengerCharacters) look->SetActive(false);
     passengerCharacters[Random().Int(0, Count(passengerCharacters))]->SetActive(true);
+}
+
+void Dalvo_Pattern::BeginMovementEffect() {
+    TweenLocalPosition(*this, Axis::Z, Owner().LocalPosition().z + Random().Float(kRockLeast, kRockMost),
+                       Random().Float(kRockLegShortest, kRockLegLongest))
+        .PingPong();
 }
 
 void Dalvo_Lane::Initialize(Dalvo_Checkpoint& cp) {
@@ -95,6 +105,17 @@ void Dalvo_Lane::SpawnCoin() {
     if (Random().Float(0, 100) <= manager.bigCoinPercentage) {
         coin.Owner().SetLocalScale(2);
         coin.coinValue = static_cast<int>(kBigCoinValue);
+    }
+}
+
+void Dalvo_Lane::SpawnOnlyCoins() {
+    const auto& manager = *Dalvo_LaneManager::Instance;
+    if (!manager.coinModele || !lastPatternSpawned) return;
+    for (int i = 1; i <= kCoinRow; ++i) {
+        auto& coin = Copy(*manager.coinModele);
+        spawnedCoins.emplace_back(coin);
+        coin.Owner().SetParent(lastPatternSpawned->Owner(), Keep::LocalPose);
+        coin.Owner().SetLocalPosition({0, 0, -lastPatternSpawned->patternLength / kCoinRow * static_cast<float>(i)});
     }
 }
 

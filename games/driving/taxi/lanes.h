@@ -15,6 +15,8 @@ public:
 
     /// Puts a vehicle on each spot.
     void Initialize();
+    /// Rocks the pattern forward and back along the lane, for ever.
+    void BeginMovementEffect();
 };
 
 /// Someone waiting for the taxi.
@@ -47,6 +49,8 @@ public:
     void DisableAllCarsColliders();
     void ChangeLoopingTarget(const Ref<Object>& newTarget) { loopingTarget = newTarget; }
     void CreateHole(float newLaneSpeed, float spreadTime);
+    /// Lines five coins up along the last pattern, for this lane alone.
+    void SpawnOnlyCoins();
 
 private:
     void OnFrame() override;

@@ -51,6 +51,16 @@ constexpr float kDriftTiltShare = 0.15f;
 constexpr float kDriftTilt = -10;
 constexpr int kDriftShakes = 10;
 constexpr float kDriftShakeShare = 0.01f;
+constexpr float kRideCompleteSize = 18;
+constexpr Vector3 kRideCompleteOffset{0, 14, 4};
+constexpr float kDropTurnShare = 0.03f;
+constexpr float kDropWalkShare = 0.15f;
+constexpr float kDropStep = 7;
+constexpr float kNextStopShare = 0.25f;
+constexpr float kBoardShare = 0.2f;
+constexpr float kBoardSquashShare = 0.1f;
+constexpr float kBoardSquashDelay = 0.1f;
+constexpr float kWinningSpeed = 80;
 
 }
 
@@ -391,7 +401,14 @@ void Dalvo_Player::EnterEscapeLane() {
 }
 
 void Dalvo_Player::MoveAlongLine(float distance) {
-    const auto& line = *currentEscapeLane->escapeLaneEntryLine;
+    FollowLine(*currentEscapeLane->escapeLaneEntryLine, distance);
+}
+
+void Dalvo_Player::MoveAlongExitLine(float distance) {
+    FollowLine(*currentEscapeLane->escapeLaneExitLine, distance);
+}
+
+void Dalvo_Player::FollowLine(const SplineMeasure& line, float distance) {
     carObject->SetPosition(line.PositionAt(distance));
     const Vector3 tangent = line.TangentAt(distance);
     if (Length(tangent) > 0) carObject->Face(tangent);
@@ -427,6 +444,79 @@ void Dalvo_Player::CarFinalDrift() {
 
 void Dalvo_Player::CarFinalAnim() {
     for (const auto& system : driftParticles) system->Stop();
+}
+
+void Dalvo_Player::DropCurrentPassenger() {
+    const float e = escapeLaneAnimationDuration;
+    Dalvo_FeedbackManager::Instance->DisplayFeedbackText(carObject->Position(), kRideCompleteOffset, "RIDE\nCOMPLETE!",
+                                                         0, Owner(), kWhite, kRideCompleteSize, false);
+    if (currentPassenger) {
+        Object& passenger = currentPassenger->Owner();
+        TweenScale(passenger, Vector3(1), kDropTurnShare * e);
+        TweenEuler(passenger, Axis::Y, 0, kDropTurnShare * e);
+        passenger.SetParent({});
+        TweenPosition(passenger, Axis::X, carObject->Position().x - kDropStep, kDropWalkShare * e);
+    }
+    currentPassenger = Dalvo_LaneManager::Instance->lastPassengerSpawned;
+}
+
+void Dalvo_Player::GoToNextPickUpPoint() {
+    const float e = escapeLaneAnimationDuration;
+    if (currentEscapeLane && currentEscapeLane->escapeLaneExitLine) {
+        TweenValue(*this, 0, currentEscapeLane->escapeLaneExitLine->Length(), kNextStopShare * e)
+            .Ease(Ease::InOutSine)
+            .OnUpdate(this, &Dalvo_Player::MoveAlongExitLine);
+    }
+    Dalvo_GameManager::Instance->ReachNewCheckpoint(currentCheckpoint->checkpointId);
+    if (gameSuccess) {
+        CallAfter("LeaveEscapeLaneAndWinGame", kNextStopShare * e, &Dalvo_Player::LeaveEscapeLaneAndWinGame);
+    } else if (checkpointSuccess) {
+        CallAfter("PickUpNewPassenger", kNextStopShare * e, &Dalvo_Player::PickUpNewPassenger);
+    }
+}
+
+void Dalvo_Player::PickUpNewPassenger() {
+    const float e = escapeLaneAnimationDuration;
+    carObject->SetLocalRotation(kNoRotation);
+    if (currentPassenger) {
+        Object& passenger = currentPassenger->Owner();
+        passenger.SetParent(carObject);
+        TweenPosition(passenger, Axis::X, carObject->Position().x, kBoardShare * e).Ease(Ease::OutSine);
+        TweenScale(passenger, Axis::Y, kPassengerSquash, kBoardSquashShare * e)
+            .Delay(kBoardSquashDelay * passengerAnimationDuration)
+            .Ease(Ease::InSine);
+        TweenEuler(passenger, Axis::Y, kPassengerTurn, kBoardShare * e).Ease(Ease::InSine);
+    }
+    CallAfter("LeaveEscapeLaneAndResumeGame", kBoardShare * e, &Dalvo_Player::LeaveEscapeLaneAndResumeGame);
+}
+
+void Dalvo_Player::LeaveEscapeLaneAndResumeGame() {
+    Dalvo_GameManager::Instance->DisplayIntroPopup();
+    if (currentPassenger) currentPassenger->Owner().SetLocalScale(0);
+    carObject->SetLocalRotation(kNoRotation);
+    SwitchFOV(gameFovValue);
+    currentSpeed = 0;
+    currentLane = currentCheckpoint->spawnedLanes.front();
+    CancelTween(m_SpeedTween);
+    m_SpeedTween = TweenValue(*this, currentSpeed, currentLane->laneSpeed, switchLaneTime)
+                       .Ease(Ease::InOutSine)
+                       .OnUpdate(this, &Dalvo_Player::UpdateCurrentSpeed);
+    const int lanes = Count(currentCheckpoint->spawnedLanes);
+    Dalvo_GameManager::Instance->UpdateReviewStars(FloorToInt(1 / (static_cast<float>(lanes) / kStarsPerCheckpoint)),
+                                                   false);
+    canMove = canSwitch = true;
+    checkpointSuccess = false;
+}
+
+void Dalvo_Player::LeaveEscapeLaneAndWinGame() {
+    for (const auto& system : {finalLeftFireParticles, finalRightFireParticles}) {
+        if (system) system->Play();
+    }
+    if (cameraFollow) cameraFollow->Follow = false;
+    Dalvo_GameManager::Instance->Success();
+    currentSpeed = kWinningSpeed;
+    canMove = canSwitch = true;
+    checkpointSuccess = false;
 }
 
 void Dalvo_Player::DisplaySpeechBubble(const Sprite& emoji) {

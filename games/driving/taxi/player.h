@@ -88,6 +88,16 @@ public:
 
     void Initialize();
 
+    // A ride that ends at a stop on the way, for levels of several stretches: the passenger gets out in the exit lane,
+    // the cab drives on to the next stop, picks up whoever waits there, and takes lane 0 of the next stretch; or the
+    // level is won when that stop was the last.
+    void DropCurrentPassenger();
+    void GoToNextPickUpPoint();
+    void PickUpNewPassenger();
+    void LeaveEscapeLaneAndResumeGame();
+    void LeaveEscapeLaneAndWinGame();
+    void ResetCombo() { currentCombo = 0; }
+
     // What a watcher may read.
     bool CanSwitch() const { return canSwitch; }
     bool IsSwitchingLane() const { return isSwitchingLane; }
@@ -128,6 +138,8 @@ private:
     void GoToEscapeLane();
     void EnterEscapeLane();
     void MoveAlongLine(float distance);
+    void MoveAlongExitLine(float distance);
+    void FollowLine(const SplineMeasure& line, float distance);
     void FinalCamAnim();
     void CarFinalDrift();
     void CarFinalAnim();

@@ -22,6 +22,10 @@ constexpr float kCoinRiseSeconds = 0.4f;
 constexpr float kCoinShrinkSeconds = 0.2f;
 constexpr Vector3 kCoinLabelOffset{0, 12, 4};
 constexpr float kLabelSize = 30;
+/// One car in three wanders, up to a unit either way, each leg taking half a second to a second and a half.
+constexpr float kWanderChance = 33;
+constexpr float kWander = 1;
+constexpr float kWanderLegShortest = 0.5f, kWanderLegLongest = 1.5f;
 
 }
 
@@ -68,6 +72,13 @@ void Dalvo_Car::UpdateBubbleSpeechText() {
     currentSpeechTextIndex = (currentSpeechTextIndex + 1) % Count(bubbleSpeechTexts);
     if (bubbleSpeechText) bubbleSpeechText->Text = bubbleSpeechTexts[currentSpeechTextIndex];
     CallAfter("UpdateBubbleSpeechText", kBubbleSeconds, &Dalvo_Car::UpdateBubbleSpeechText);
+}
+
+void Dalvo_Car::BeginMovementEffect() {
+    if (Random().Float(0, 100) > kWanderChance) return;
+    TweenLocalPosition(*this, Axis::Z, Owner().LocalPosition().z + Random().Float(-kWander, kWander),
+                       Random().Float(kWanderLegShortest, kWanderLegLongest))
+        .PingPong();
 }
 
 void Dalvo_Car::DisableCollider() {

@@ -32,6 +32,8 @@ public:
     bool IsCrashed() const { return isCrashed; }
     void HitByPlayer();
     void DisableCollider();
+    /// Now and then, lets the car wander forward and back in its spot, for ever.
+    void BeginMovementEffect();
 
 private:
     void OnFirstFrame() override;

@@ -89,6 +89,62 @@ TEST_F(MeteorMatch, TheWinsStarsCountThePerfectLandings) {
     }
 }
 
+TEST_F(MeteorMatch, TheDebugSaveCopiesTheLookOnScreenIntoItsTheme) {
+    StartAt(2);
+    auto& levels = *FindInScene<LevelManager_Osvin>();
+    levels.DEBUG_SaveToDEBUGTheme_Osvin();
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("No theme to save on : "));
+    auto& saved = NewObject("Saved").Add<LevelTheme_Osvin>();
+    levels.debugTheme_Osvin = saved;
+    levels.DEBUG_SaveToDEBUGTheme_Osvin();
+    const LevelTheme_Osvin& shown = *levels.CurrentThemeOsvin;
+    ASSERT_NE(shown.sky, kit::Mood::Day) << "the second theme, unlike a fresh one";
+    EXPECT_EQ(saved.sky, shown.sky);
+    EXPECT_EQ(saved.ambiantLight, shown.ambiantLight);
+    EXPECT_EQ(saved.planetMaterial, shown.planetMaterial);
+}
+
+TEST_F(MeteorMatch, ABumpPushesTheCarBackThenForwardFasterAndEndsABoost) {
+    StartAt(1);
+    MeteorManager::Instance->nbMeteorToSpawn = 0;
+    for (const auto& meteor : FindAllInScene<MeteorBehavior>()) DestroyNow(meteor->Owner());
+    // Only the test bumps the car.
+    for (const auto& prop : FindAllByTag("Prop")) DestroyNow(*prop);
+    PressPlay();
+    // Forward speed over the next frame, along the way the body faces.
+    const auto speed = [this] {
+        const Vector3 from = Car().Owner().Position();
+        const Vector3 forward = Car().CarBody->Forward();
+        Frames();
+        return Dot(Car().Owner().Position() - from, forward) * 60;
+    };
+    Play(0.5f);
+    EXPECT_NEAR(speed(), 20, 1);
+    Car().SetBoost();
+    EXPECT_NEAR(speed(), 30, 1);
+    Car().Bump();
+    EXPECT_FALSE(Car().isBoosted) << "a bump ends the boost";
+    EXPECT_EQ(Car().currentSpeed, 20);
+    Play(0.2f);
+    EXPECT_NEAR(speed(), -5, 1) << "back at a quarter of the speed";
+    Play(0.5f);
+    const float rising = speed();
+    EXPECT_GT(rising, 0);
+    EXPECT_LT(rising, 10);
+    Play(1.2f);
+    EXPECT_NEAR(speed(), 29.5f, 1) << "up to one and a half times the speed";
+    Car().Bump();
+    EXPECT_TRUE(Car().isBumped) << "a bump during a bump changes nothing";
+    Play(0.3f);
+    EXPECT_FALSE(Car().isBumped);
+    EXPECT_NEAR(speed(), 20, 1);
+    Car().SetBoost();
+    Play(4.9f);
+    EXPECT_NEAR(speed(), 30, 1);
+    Play(0.2f);
+    EXPECT_NEAR(speed(), 20, 1) << "five seconds of boost";
+}
+
 TEST_F(MeteorMatch, APowerUpWithLessTimeLeftEndsTheMatchAtOnce) {
     StartAt(1);
     PressPlay();

@@ -1,7 +1,11 @@
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/spline/spline.h"
 #include "engine/text/text_3d.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/motion/follow_game_object.h"
 #include "games/driving/taxi/game_manager.h"
 #include "games/driving/taxi/lanes.h"
 #include "games/driving/taxi/player.h"
@@ -209,6 +213,185 @@ TEST_F(TaxiLevel, TheRoadNearTheStartIsClosedOnTheRight) {
         EXPECT_EQ(part->rightBackground->backgroundItems->IsActiveSelf(), z > 100) << z;
         EXPECT_TRUE(part->leftBackground->backgroundItems->IsActiveSelf()) << z;
     }
+}
+
+/// A level won into its exit lane, for the stop-on-the-way operations that a level of several stretches would use.
+class TaxiStop : public TaxiLevel {
+protected:
+    void SetUp() override {
+        StartOnAnEmptyRoad();
+        // Let go during the switch into the last lane, while the finger is still read.
+        m_Hand.Down();
+        const int last = Count(Taxi().currentCheckpoint->spawnedLanes) - 1;
+        ASSERT_TRUE(PlayUntil([last] { return Taxi().currentLane->laneId == last; }, 3));
+        m_Hand.Up();
+        ASSERT_TRUE(PlayUntil([] { return IsPanelShown("LEVEL_SUCCESS"); }, 10));
+        e = Taxi().escapeLaneAnimationDuration;
+    }
+    float e = 0;
+};
+
+TEST_F(TaxiStop, TheRiderGetsOutBesideTheCabAndTheNextOneWaitingIsTaken) {
+    const Ref<Dalvo_Passenger> rider = Taxi().currentPassenger;
+    ASSERT_EQ(rider->Owner().Parent(), Taxi().carObject);
+    const Ref<Dalvo_Passenger> next = Dalvo_LaneManager::Instance->SpawnPassenger(Vector3(0, 0, 900));
+    Taxi().DropCurrentPassenger();
+    EXPECT_EQ(Label(), "<size=12.6>RIDE\nCOMPLETE!</size>0") << "a label of its own, at the base size";
+    EXPECT_EQ(Taxi().currentPassenger, next);
+    Play(0.2f * e);
+    EXPECT_FALSE(rider->Owner().Parent());
+    EXPECT_NEAR(rider->Owner().Position().x, Taxi().carObject->Position().x - 7, 1e-3f);
+    EXPECT_THAT(rider->Owner().LocalScale(), IsNear(Vector3(1)));
+    EXPECT_NEAR(rider->Owner().Euler().y, 0, 1e-3f);
+}
+
+TEST_F(TaxiStop, AfterTheLastStretchTheCabDrivesOutOfTheExitLaneAndWins) {
+    const auto& line = *Dalvo_LaneManager::Instance->lastSpawnedEscapeLane->escapeLaneExitLine;
+    ASSERT_TRUE(Taxi().gameSuccess);
+    Taxi().GoToNextPickUpPoint();
+    const auto& game = *Dalvo_GameManager::Instance;
+    EXPECT_EQ(game.UiCheckpoints.front()->Tint, game.checkpointReachedColor);
+    Play(0.25f * e);
+    EXPECT_THAT(Taxi().carObject->Position(), IsNear(line.PositionAt(line.Length()), 0.05f));
+    ASSERT_TRUE(PlayUntil([] { return Taxi().CanSwitch(); }, 0.1f));
+    EXPECT_EQ(Taxi().currentSpeed, 80);
+    EXPECT_FALSE(Taxi().checkpointSuccess);
+    EXPECT_FALSE(Taxi().cameraFollow->Follow);
+    EXPECT_EQ(Prefs::GetInt("LM_CurrentLevel"), 3) << "the win is counted again";
+}
+
+TEST_F(TaxiStop, BeforeALaterStretchTheCabPicksUpTheNextRiderAndResumesInLaneZero) {
+    Taxi().gameSuccess = false;
+    ASSERT_TRUE(Taxi().checkpointSuccess);
+    const Ref<Dalvo_Passenger> next = Dalvo_LaneManager::Instance->SpawnPassenger(Vector3(0, 0, 900));
+    Taxi().DropCurrentPassenger();
+    Taxi().GoToNextPickUpPoint();
+    Play(0.25f * e + 0.02f);
+    EXPECT_EQ(next->Owner().Parent(), Taxi().carObject) << "on board";
+    Play(0.2f * e);
+    EXPECT_THAT(next->Owner().LocalScale(), IsNear(Vector3(0)));
+    EXPECT_EQ(Taxi().currentLane, Ref<Dalvo_Lane>(Lane(0)));
+    EXPECT_TRUE(Taxi().CanSwitch());
+    EXPECT_FALSE(Taxi().checkpointSuccess);
+    EXPECT_LT(Taxi().currentSpeed, Lane(0).laneSpeed) << "the speed comes back from nothing";
+    ASSERT_TRUE(PlayUntil([] { return Taxi().currentSpeed == Lane(0).laneSpeed; }, 1));
+    const auto& game = *Dalvo_GameManager::Instance;
+    EXPECT_THAT(game.introTexts, Contains(game.reviewText->Text));
+    EXPECT_TRUE(PlayUntil([] { return LitStars() == 1; }, 1)) << "lane 0 of 4 asks for one star";
+
+    m_Hand.Down();
+    ASSERT_TRUE(PlayUntil([] { return Taxi().CurrentCombo() == 1; }, 2));
+    Taxi().ResetCombo();
+    EXPECT_EQ(Taxi().CurrentCombo(), 0);
+    const int before = Score();
+    ASSERT_TRUE(PlayUntil([] { return Taxi().IsSwitchingLane(); }, 1));
+    FinishSwitch();
+    EXPECT_EQ(Score() - before, 1) << "a cleared combo pays from one again";
+    m_Hand.Up();
+}
+
+TEST_F(TaxiLevel, LanesRecycleTheirPatternsRoundTheTaxiAndTheRoadGoesOnAhead) {
+    StartOnAnEmptyRoad(5);
+    const float taxiSpeed = Taxi().currentSpeed;
+    Lane(1).laneSpeed = 0;
+    Lane(2).laneSpeed = taxiSpeed;
+    std::vector<float> level(Count(Lane(2).spawnedPatterns));
+    for (int i = 0; i < Count(level); ++i) level[i] = Lane(2).spawnedPatterns[i]->Owner().LocalPosition().z;
+    Play(30);
+    ASSERT_TRUE(Taxi().CanSwitch() && !Taxi().IsSwitchingLane()) << "the taxi drove on in lane 0";
+    const float z = Taxi().carObject->Position().z;
+    for (const auto& lane : Taxi().currentCheckpoint->spawnedLanes) {
+        const auto& patterns = lane->spawnedPatterns;
+        ASSERT_EQ(Count(patterns), 7) << "lane " << lane->laneId;
+        if (lane->laneId == 2) {
+            for (int i = 0; i < Count(level); ++i) {
+                EXPECT_EQ(patterns[i]->Owner().LocalPosition().z, level[i]) << "a lane at the taxi's speed stays";
+            }
+            continue;
+        }
+        for (int i = 1; i < Count(patterns); ++i) {
+            EXPECT_LT(patterns[i]->Owner().Position().z, patterns[i - 1]->Owner().Position().z)
+                << "lane " << lane->laneId << ": the first is the furthest ahead";
+        }
+        // Slower lanes send their last pattern ahead, faster ones their first behind, so each lane keeps its
+        // traffic round the taxi however far it has driven.
+        EXPECT_LT(patterns.front()->Owner().Position().z, z + 400) << "lane " << lane->laneId;
+        EXPECT_GT(patterns.back()->Owner().Position().z, z - 400) << "lane " << lane->laneId;
+    }
+    const auto& parts = Taxi().currentCheckpoint->spawnedRoadParts;
+    ASSERT_EQ(Count(parts), 8);
+    EXPECT_GE(parts.front()->Owner().Position().z, z - 200 - 1);
+    for (int i = 1; i < Count(parts); ++i) {
+        EXPECT_FLOAT_EQ(parts[i]->Owner().Position().z - parts[i - 1]->Owner().Position().z, 100);
+    }
+}
+
+TEST_F(TaxiLevel, ACoinRowAndTheRockingOfPatternsAndCars) {
+    StartOnAnEmptyRoad();
+    Dalvo_Lane& lane = Lane(1);
+    const int before = Count(lane.Coins());
+    const int managed = Count(Dalvo_LaneManager::Instance->spawnedCoins);
+    lane.SpawnOnlyCoins();
+    ASSERT_EQ(Count(lane.Coins()), before + 5);
+    EXPECT_EQ(Count(Dalvo_LaneManager::Instance->spawnedCoins), managed) << "the lane's list only";
+    const Dalvo_Pattern& last = *lane.spawnedPatterns.back();
+    for (int i = 1; i <= 5; ++i) {
+        const Object& coin = lane.Coins()[before + i - 1]->Owner();
+        EXPECT_EQ(coin.Parent(), Ref<Object>(last.Owner()));
+        EXPECT_FLOAT_EQ(coin.LocalPosition().z, -last.patternLength / 5 * static_cast<float>(i));
+    }
+
+    Dalvo_Pattern& pattern = *lane.spawnedPatterns.front();
+    const float from = pattern.Owner().LocalPosition().z;
+    pattern.BeginMovementEffect();
+    float farthest = 0, back = 1e9f;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        Frames();
+        const float moved = pattern.Owner().LocalPosition().z - from;
+        farthest = std::max(farthest, moved);
+        if (frame > 60) back = std::min(back, moved);
+    }
+    EXPECT_GE(farthest, 5 - 0.01f);
+    EXPECT_LE(farthest, 8 + 0.01f);
+    EXPECT_LT(back, 0.5f) << "and back, again and again";
+
+    int wandering = 0;
+    constexpr int kCars = 60;
+    for (int i = 0; i < kCars; ++i) {
+        auto& car = Copy(*Dalvo_LaneManager::Instance->cars.front(), Vector3(0, 0, 2000), kNoRotation);
+        car.BeginMovementEffect();
+        wandering += HasTweens(car.Owner()) ? 1 : 0;
+    }
+    EXPECT_GT(wandering, kCars / 6) << "about one car in three";
+    EXPECT_LT(wandering, kCars / 2);
+}
+
+TEST_F(TaxiLevel, AHitCarShoutsSymbolAfterSymbolUnlessItHadCrashedAlready) {
+    StartOnAnEmptyRoad();
+    Dalvo_Car& car = CarBeside(1, 60);
+    Dalvo_Car& crashed = CarBeside(1, -60);
+    Lane(1).laneSpeed = 0;
+    Frames();
+    car.HitByPlayer();
+    std::vector<std::string> shouts{car.bubbleSpeechText->Text};
+    for (int i = 0; i < 6; ++i) {
+        Play(0.2f);
+        shouts.push_back(car.bubbleSpeechText->Text);
+        if (i == 0) {
+            EXPECT_THAT(car.bubbleSpeechObject->LocalScale(), IsNear(Vector3(1)));
+        }
+    }
+    EXPECT_THAT(shouts, ElementsAre("#", "%", "!", ">:(", "&", "@", "#"));
+
+    Object& wreck = NewObject("Wreck").SetTag("Car").SetPosition(crashed.Owner().Position() + Vector3(0, 3, 0));
+    wreck.Add<Body>();
+    wreck.Add<BoxCollider>(Vector3(2));
+    ASSERT_TRUE(PlayUntil([&crashed] { return crashed.IsCrashed(); }, 2));
+    const std::string said = crashed.bubbleSpeechText->Text;
+    crashed.HitByPlayer();
+    Play(0.5f);
+    EXPECT_THAT(crashed.bubbleSpeechObject->LocalScale(), IsNear(Vector3(0)));
+    EXPECT_EQ(crashed.bubbleSpeechText->Text, said);
 }
 
 TEST_F(TaxiLevel, PlaysTenLevelsInARowWithHumanTiming) {
