@@ -58,7 +58,7 @@ std::vector<ShownText> Shown3DTexts() {
         const Rect box = text->ScreenBox(*view);
         const Rect seen{glm::max(box.Min, Vector2(0)), glm::min(box.Max, Screen::Size())};
         if (seen.Width() > 0 && seen.Height() > 0)
-            texts.push_back({text->Text, seen, text->Owner().Name(), text->Tint.a});
+            texts.push_back({text->Text, seen, box, text->Owner().Name(), text->Tint.a});
     }
     return texts;
 }

@@ -78,6 +78,15 @@ private:
 
 }
 
+Rect InkBounds(const TextLayout& layout, const TextEffects& effects) {
+    Rect bounds = InkBounds(layout);
+    if (layout.Glyphs.empty()) return bounds;
+    const float size = std::ranges::max(layout.Glyphs, {}, &PlacedGlyph::Size).Size;
+    bounds = bounds.Grown(Vector2(Clamp(effects.OutlineWidth, 0, kWidestOutline) * size));
+    const Vector2 shadow = effects.ShadowOffset * size;
+    return {bounds.Min + glm::min(shadow, Vector2(0)), bounds.Max + glm::max(shadow, Vector2(0))};
+}
+
 void DrawText(DrawList& list, const TextLayout& layout, const Matrix& transform, Color color,
               const TextEffects& effects, bool depthTested) {
     if (color.a <= 0) return;

@@ -18,6 +18,9 @@ struct TextEffects {
     Color ShadowColor{0.13f, 0.14f, 0.3f, 0.45f};
 };
 
+/// The rectangle round the letters with their outline and shadow, in the layout's units.
+Rect InkBounds(const TextLayout& layout, const TextEffects& effects);
+
 /// Adds the quads of a laid-out text, with `transform` taking its box into place. The alpha of `color` also fades the
 /// effects, the colours of tags and emoji.
 void DrawText(DrawList& list, const TextLayout& layout, const Matrix& transform, Color color,

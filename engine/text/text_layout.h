@@ -61,7 +61,10 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vector2 box
 /// A text that shows, with the upright screen rectangle round its letters.
 struct ShownText {
     std::string Text;
+    /// Round the letters with their outline and shadow, within the screen and the masks.
     Rect Box;
+    /// The same before the screen's edges cut it, which masks still do: larger than `Box` where an edge cuts letters.
+    Rect Whole;
     /// Of its object.
     std::string Name;
     /// Its alpha, with the fades of the groups that hold it.
@@ -70,6 +73,8 @@ struct ShownText {
     int Order = -1;
     /// A 3D text, which stands among the things of the world; a label belongs to the interface, wherever its canvas is.
     bool InWorld = true;
+    /// Of a label: the place after everything drawn within its object's children, which lie on it.
+    int End = -1;
 };
 
 /// The rectangle round the letters, in the layout's units; a point at the origin when there are none.

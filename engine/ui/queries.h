@@ -24,6 +24,23 @@ struct Cover {
 /// Every cover that shows, back to front.
 std::vector<Cover> ShownCovers();
 
+/// An image of the interface that shows: an icon, a badge, a plate, a button's face, a dim.
+struct ShownPicture {
+    /// The names of its object and of those above it, as "Interface/SafeArea/GAMEPLAY/Deck".
+    std::string Name;
+    /// Its alpha, with the fades of the groups that hold it.
+    float Opacity = 1;
+    /// Within the screen and the masks.
+    Rect Box;
+    /// Counted as for `ShownText`; what its object's children draw comes after it and before `End`.
+    int Order = 0;
+    int End = 0;
+    /// Plain or sliced, so that it fills its rectangle.
+    bool Filled = false;
+};
+/// Every picture that shows, back to front.
+std::vector<ShownPicture> ShownPictures();
+
 struct ReachableButton {
     Ref<Button> Target;
     std::string Name;

@@ -32,6 +32,7 @@ Image& Plate(ObjectArg parent, Spot spot, Vector2 size, Color tint) {
 
 Image& Rays(ObjectArg parent, Spot spot, float size, Color tint) {
     Image& rays = Picture(parent, shapes::Sunburst(), spot, Vector2(size), tint);
+    rays.Owner().SetName("Rays");
     Spin(rays);
     return rays;
 }

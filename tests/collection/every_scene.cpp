@@ -74,6 +74,31 @@ testing::AssertionResult EveryScene::StillPlays() {
                                        << testing::PrintToString(VisibleTexts());
 }
 
+void EveryScene::WalkToBothEnds(const std::function<void(const char* moment)>& moment,
+                                const std::function<void()>& look) {
+    m_AfterEachFrame = look;
+    moment("at the launch");
+    LaunchAfresh();
+    Play(3);
+    for (const Goal goal : {AnyEnd(), Goal::Lose}) {
+        moment("in play");
+        Autoplay(goal, m_Row.Patience);
+        moment("at the end");
+        Play(3);
+        moment("after the end");
+        MoveOn();
+        Play(2);
+        if (m_Row.LostBy.empty() || goal == Goal::Lose) break;
+    }
+    moment("after a launch on a damaged store");
+    Store("Something", 1);
+    EndRun();
+    ASSERT_FALSE(Files::Write(m_Options.DataFolder / PrefStore::kFileName, std::string(5000, '?')));
+    Launch(m_Row.Scene);
+    Play(4);
+    m_AfterEachFrame = nullptr;
+}
+
 std::vector<std::string> EveryScene::WatchedTexts() const {
     auto texts = VisibleTexts();
     std::erase_if(texts, std::not_fn(testing::Matches(testing::ContainsRegex(m_Row.Changes))));

@@ -24,6 +24,9 @@ protected:
     /// Lets a monkey play for `looks` spells of five seconds, and checks after each that all numbers shown or stored
     /// are finite.
     void LetAMonkeyPlay(int looks);
+    /// Plays the scene as a player does, to both its ends and through a launch on a damaged store, calling `look` after
+    /// every frame and `moment` with where the walk is.
+    void WalkToBothEnds(const std::function<void(const char* moment)>& moment, const std::function<void()>& look);
     /// The visible texts that match the row's `Changes`.
     std::vector<std::string> WatchedTexts() const;
 

@@ -28,6 +28,7 @@ LeaderboardElement& RankingRow(ObjectArg parent, int rank) {
     row.rankImage = Picture(banner, Icon::Crown, AtLeft(110), 54);
     row.username = Resize(Text(banner, "", AtCenter(0, 40), 44), {480, 56});
     row.crossLine = Picture(banner, Sprite{}, AtCenter(0, 40), {500, 8}, kRed.WithAlpha(0.85f)).Owner();
+    row.crossLine->SetName("CrossLine");
     return row;
 }
 
