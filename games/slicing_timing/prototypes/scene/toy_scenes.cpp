@@ -125,11 +125,13 @@ void BuildMagnetScene() {
     Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(kSide, 1, kSide), 0.3f, kCream), {0, -0.5f, 0});
     ground.SetTag("Ground").Add<BoxCollider>(Vector3(kSide, 1, kSide));
     ground.Add<MagnetGround>();
-    constexpr float kRim = 0.3f;
+    // High enough that pieces piled in a corner stay on the board.
+    constexpr float kRim = 0.3f, kRimHeight = 1.6f;
     for (const float side : {-1.f, 1.f}) {
         const float at = side * (kMagnetHalf + kRim / 2);
-        SolidBox(ground, "Rim", {kSide + 2 * kRim, 0.8f, kRim}, kLilac, {0, 0.9f, at});
-        SolidBox(ground, "Rim", {kRim, 0.8f, kSide + 2 * kRim}, kLilac, {at, 0.9f, 0});
+        constexpr float kRimAt = 0.5f + kRimHeight / 2;
+        SolidBox(ground, "Rim", {kSide + 2 * kRim, kRimHeight, kRim}, kLilac, {0, kRimAt, at});
+        SolidBox(ground, "Rim", {kRim, kRimHeight, kSide + 2 * kRim}, kLilac, {at, kRimAt, 0});
     }
     auto& clicker = NewObject("Clicker").Add<RayCastClicker>();
     Object& pit = NewObject("Pit").SetPosition({0, -8, 0});
