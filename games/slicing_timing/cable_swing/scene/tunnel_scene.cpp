@@ -1,4 +1,5 @@
 #include "games/slicing_timing/cable_swing/scene/tunnel_scene.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/slicing_timing/cable_swing/scene/tunnel.h"
 
 #include "engine/particles/particle_system.h"
@@ -118,6 +119,7 @@ void AddSpawner(const TunnelMaterials& materials) {
 
 Jovra_PlayerControlHinge& AddPlayer() {
     Object& rider = NewObject("Player").SetTag("Player").SetPosition({0, 7, 0});
+    rider.Add<KeepInSight>();
     auto& body = rider.Add<Body>();
     body.Mass = 1;
     body.FrozenPosition.X = true;

@@ -12,6 +12,7 @@
 #include "framework/motion/follow_game_object.h"
 #include "framework/motion/motion_scripts.h"
 #include "framework/motion/tween_components.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/chainsaw/chainsaw.h"
 #include "games/slicing_timing/chainsaw/rising_post.h"
@@ -82,6 +83,7 @@ Shape GhostShape() {
 
 PlayerChainSawController& AddChainsaw(Mode mode) {
     Object& saw = NewObject("Chainsaw");
+    saw.Add<KeepInSight>();
     auto& body = saw.Add<Body>();
     body.SetKinematic(true);
     body.UseGravity = false;
@@ -350,7 +352,7 @@ Course RoadCourse(int level, MovingEnemySpawner& spawner, Object& sparks) {
 // The stage around it all.
 
 Object& AddCameraRig(PlayerChainSawController& saw) {
-    Camera& camera = Stage(Mood::Day, {-2.4f, 5.8f, -7.5f}, {1.2f, 0.6f, 8}, 55);
+    Camera& camera = Stage(Mood::Day, {-2.4f, 5.8f, -7.5f}, {1.2f, -0.6f, 8}, 55);
     Environment::Current().FogEnd = camera.FarPlane = 80;
     auto& follow = NewObject("CameraRig").Add<FollowGameObject>();
     follow.Target = saw.Owner();

@@ -7,6 +7,7 @@
 #include "framework/camera/camera_feedback.h"
 #include "framework/feedback/feedback_manager.h"
 #include "framework/ui/clear_of_interface.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/chest_lock/chest.h"
 #include "games/slicing_timing/chest_lock/chest_game.h"
@@ -108,6 +109,7 @@ Shape PointerShape() {
 /// A treasure chest with its pointer, counter, padlock and three locks.
 Object& AddChestTemplate(Color wood) {
     Object& root = NewTemplate("Chest");
+    root.Add<KeepInSight>();
     auto& chest = root.Add<BehaviourChest_Lurvi>();
     chest.minMaxToDo = {3, 5};
     chest.StepAmplitude = {60, 150};

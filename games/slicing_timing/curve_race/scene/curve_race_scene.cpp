@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "framework/camera/camera_feedback.h"
 #include "framework/curves/repeaters.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/slicing_timing/curve_race/race.h"
 #include "games/slicing_timing/curve_race/scene/race_show.h"
 #include "kit/effects/effects.h"
@@ -359,6 +360,7 @@ Object& AddMarble(std::string name, Color color, PlayerScript_Nurla& ball) {
 
 Object& AddPlayer(GameManager_Nurla& race) {
     auto& ball = NewObject("Player").Add<PlayerScript_Nurla>();
+    ball.Owner().Add<KeepInSight>();
     AddMarble("Player", kPlayerColor, ball);
     Object& flame = ball.Owner().AddChild("Flame").SetLocalPosition({0, 0, -0.2f}).SetLocalScale(0.55f);
     ParticleSystem& fire = Fire(flame);

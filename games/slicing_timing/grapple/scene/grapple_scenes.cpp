@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/slicing/plane_slicer.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/cable_swing/scene/tunnel.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
@@ -130,6 +131,7 @@ void BuildGrappleScene() {
     const TunnelMaterials materials;
     SetTheStage(materials);
     Object& rider = NewObject("Player").SetTag("Player").SetPosition(kStart);
+    rider.Add<KeepInSight>();
     Body& body = AddBody(rider, 1);
     rider.Add<SphereCollider>(0.6f);
     Model(rider, "Model", Shared(RiderShape));
@@ -143,6 +145,7 @@ void BuildKnifeScene() {
     const TunnelMaterials materials;
     SetTheStage(materials);
     Object& knife = NewObject("Knife").SetTag("Player").SetPosition(kStart);
+    knife.Add<KeepInSight>();
     Body& body = AddBody(knife, 1);
     body.AngularDrag = 0.5f;
     knife.Add<BoxCollider>(Vector3(0.3f, 3.4f, 0.6f)).SetCenter({0, 0.2f, 0});

@@ -4,6 +4,7 @@
 #include "engine/math/format.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/label.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/prototypes/toys.h"
@@ -100,8 +101,9 @@ void BuildGridScene() {
     for (const Vector3& at : {Vector3(-4, 0, 0), Vector3(1, 0, -1), Vector3(0, 0, 4)}) {
         SolidBox({}, "Stone", Vector3(0.9f), kSlate, at).Add<Snappable>();
     }
-    NumberedCube("Player", {3, 0, 3}, kGold, 2).SetTag("Player");
+    NumberedCube("Player", {3, 0, 3}, kGold, 2).SetTag("Player").Add<KeepInSight>();
     Object& block = NumberedCube("Block", {-3, 0, -3}, kSky, 2);
+    block.Add<KeepInSight>();
     auto& body = block.Add<Body>();
     body.UseGravity = false;
     body.FrozenRotation = kAllAxes;
@@ -125,6 +127,7 @@ void BuildMagnetScene() {
     Object& ground = Backdrop({}, "Ground", Shared(RoundedBox, Vector3(kSide, 1, kSide), 0.3f, kCream), {0, -0.5f, 0});
     ground.SetTag("Ground").Add<BoxCollider>(Vector3(kSide, 1, kSide));
     ground.Add<MagnetGround>();
+    ground.Add<KeepInSight>();
     // High enough that pieces piled in a corner stay on the board.
     constexpr float kRim = 0.3f, kRimHeight = 1.6f;
     for (const float side : {-1.f, 1.f}) {

@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/common/scene/toy_scenery.h"
@@ -127,13 +128,14 @@ Zerpo_Projectile& BulletTemplate() {
 
 void BuildRingScene() {
     AddSounds();
-    Stage(Mood::Sunset, {0, 21, -15}, {0, 0, -1.5f}, 50);
+    Stage(Mood::Sunset, {0, 30, -11}, {0, 0, -0.5f}, 50);
     Landscape({}, Land::Desert, 2 * kRingRadius + 4, {0, -0.8f, 0});
     Backdrop({}, "Ground", Shared(Puck, 30.f, 1.f, 0.3f, kSand, 24), {0, -1, 0})
         .Add<BoxCollider>(Vector3(60, 1, 60))
         .SetCenter({0, 0.5f, 0});
 
     auto& pattern = NewObject("Ring").Add<Zerpo_Pattern>();
+    pattern.Owner().Add<KeepInSight>();
     pattern.ObstacleModel = ObstacleTemplate();
     pattern.n = kRingSize;
     pattern.Radius = kRingRadius;
@@ -141,7 +143,8 @@ void BuildRingScene() {
     pattern.SpawnObstacles();
     TweenAround(pattern.Owner(), kUp, 360, 24).Repeat(-1);
 
-    Object& cannon = NewObject("Cannon").SetPosition({0, 0.8f, -8.5f});
+    Object& cannon = NewObject("Cannon").SetPosition({0, 0.8f, -7});
+    cannon.Add<KeepInSight>();
     Model(cannon, "Base", Shared(CannonBase));
     auto& canon = cannon.Add<Zerpo_Canon>();
     canon.ModelGO = Model(cannon, "Barrel", Shared(CannonBarrel));

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/slicing_timing/common/scene/toy_panels.h"
 #include "games/slicing_timing/common/scene/toy_scenery.h"
 #include "games/slicing_timing/rope_shot/rope_shot.h"
@@ -87,6 +88,7 @@ void Rope(Vector3 top, int links, Color color) {
     }
     const Vector3 end = top - Vector3(0, kLinkLength * static_cast<float>(links + 1), 0);
     Object& target = NewObject("Target").SetPosition(end);
+    target.Add<KeepInSight>();
     Model(target, "Melon", Shared(Sphere, 0.5f, color, 12));
     auto& body = target.Add<Body2D>();
     body.FrozenRotation = true;
@@ -131,6 +133,7 @@ void BuildRopeShotScene() {
 
     Object& ball = SolidBall({}, "Projectile", 0.35f, kInk, kLaunchPoint);
     ball.SetTag("Projectile");
+    ball.Add<KeepInSight>();
     auto& body = ball.Add<Body2D>();
     body.GravityScale = 0;
     body.FrozenRotation = true;

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/environment.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/slicing_timing/common/run_end_line.h"
 #include "games/slicing_timing/common/scene/cuttable.h"
 #include "games/slicing_timing/saw_runner/cut_counter.h"
@@ -29,6 +30,8 @@ class HowToUntilTouched : public Component {
 };
 
 constexpr float kHalfWidth = 4;
+/// Under the saw, above the restart button's row.
+constexpr Spot kHintAt = AtBottom(365);
 constexpr const char* kRunOver = "The saw hit steel! Tap the round arrow or press Escape to run again.";
 constexpr float kSpawnAhead = 40;
 constexpr float kKillBehind = 10;
@@ -108,6 +111,7 @@ AnimationGraph LeanMoves() {
 
 PlayerSawController& AddSaw() {
     Object& saw = NewObject("Saw");
+    saw.Add<KeepInSight>();
     auto& body = saw.Add<Body>();
     body.SetKinematic(true);
     body.UseGravity = false;
@@ -173,10 +177,10 @@ void AddScreens(PlayerSawController& saw) {
     saw.canvasFury->Alpha = 0;
     saw.canvasFury->BlocksTouches = saw.canvasFury->Interactable = false;
     saw.furyText = Text(banner, "FURY!", AtCenter(), 150, kOrange);
-    Object& howTo = *Hint(ui, kSawHowToPlay, AtBottom(420)).Owner().Parent();
+    Object& howTo = *Hint(ui, kSawHowToPlay, kHintAt).Owner().Parent();
     howTo.Add<HowToUntilTouched>();
     auto& end = ui.Owner().Add<RunEndLine>();
-    end.Line = Hint(ui, kRunOver, AtBottom(420));
+    end.Line = Hint(ui, kRunOver, kHintAt);
     end.Replaces = howTo;
     end.ShowOn(saw.Died, kRunOver);
 }
