@@ -88,6 +88,8 @@ TEST_F(FruitQueue, TheEndPanelCountsTheFruitsThatWentInAndTheBarNamesTheLevelInP
     ASSERT_TRUE(PlayUntil([] { return IsPanelShown("GAME_OVER"); }, manager->maxTimer + 1));
     EXPECT_THAT(VisibleTexts(), testing::Contains("3 fruit went in."));
     Press("retry");
+    Play(1);
+    EXPECT_EQ(FindAllInScene<BehaviourFruit_Grusk>().size(), 3u) << "the new blender is empty; only the row is left";
     Press("next");
     SwipeUp();
     EXPECT_THAT(VisibleTexts(), testing::IsSupersetOf({"2", "3"}));

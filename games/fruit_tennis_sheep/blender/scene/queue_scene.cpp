@@ -39,12 +39,18 @@ private:
     }
 };
 
-/// Counts the whole fruits that drop into the blender it stands on, each once.
+/// Counts the whole fruits that drop into the blender it stands on, each once, and takes those still there with it
+/// when a new row brings a new blender.
 class FruitTally : public Component {
 public:
     int Count() const { return static_cast<int>(m_In.size()); }
 
 private:
+    void OnDestroyed() override {
+        for (const auto& fruit : m_In)
+            if (fruit) Destroy(*fruit);
+    }
+
     void OnTriggerEnter(Collider& other) override {
         const Ref<BehaviourFruit_Grusk> thrown = other.Owner().FindInParents<BehaviourFruit_Grusk>();
         if (!thrown || thrown->isBombe) return;
@@ -114,7 +120,7 @@ void BuildQueueScene() {
     manager.template_Top = LidTemplate();
     // The row's front stands beside the blender, so that the whole row is in sight.
     manager.distanceObj = 1.2f;
-    manager.spawnFruit = NewObject("Row").SetPosition({manager.distanceObj, -0.9f, -1});
+    manager.spawnFruit = NewObject("Row").SetPosition({manager.distanceObj, -1.7f, -1});
     manager.maxTimer = kLevelSeconds;
     manager.p2 = blender + Vector3(0, 4.4f, -0.5f);
     manager.p3 = blender + Vector3(0, 2.6f, 0);
