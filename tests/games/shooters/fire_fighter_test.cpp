@@ -1,5 +1,7 @@
 #include "engine/core/scene.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/shooters/fire/fire_game.h"
 #include "tests/support/play_test.h"
 
@@ -22,6 +24,66 @@ protected:
         const auto element = HUDManager::Instance()->getElement(type);
         return element && element->IsActive() && element->Get<HUDElement>().isDisplay();
     }
+
+    /// The highest point of the cannon on the screen.
+    static float CannonTop() {
+        float top = 0;
+        for (const auto& model : Game().canon->FindAllInChildren<MeshRenderer>()) {
+            const Bounds box = model->WorldBounds();
+            for (const float x : {box.Min.x, box.Max.x})
+                for (const float y : {box.Min.y, box.Max.y})
+                    for (const float z : {box.Min.z, box.Max.z})
+                        top = std::max(top, Camera::Main()->WorldToScreen({x, y, z}).y);
+        }
+        return top;
+    }
+
+    /// Plays the first building as a newcomer would: holds the cannon, looks where the spray meets the building
+    /// four times a second and moves the finger part of the way that would bring it onto the nearest fire. Answers
+    /// whether the building was cleared before the clock ran out.
+    bool NewcomerClearsTheFirstBuilding() {
+        const Ref<Object> first = Game().currentImmeuble;
+        const Vector2 press = Cannon();
+        m_Hand.Down(press);
+        Frames(1);
+        Vector2 finger = press + Vector2(20, 0);
+        m_Hand.MoveTo(finger);
+        for (int look = 0; look < 24 && Game().currentImmeuble == first && !FindButton("retry"); ++look) {
+            Play(kLookEvery);
+            const auto spray = WhereTheSprayMeetsTheBuilding();
+            if (!spray || Game().listFire.empty()) continue;
+            const auto fire = std::ranges::min(Game().listFire, {}, [&](const Ref<Object>& burning) {
+                return Length(ScreenOf(burning->Position()) - *spray);
+            });
+            const Vector2 miss = ScreenOf(fire->Position() + Vector3(0, 0.3f, 0)) - *spray;
+            // The finger goes the other way from the aim, and each look takes it only part of the way.
+            finger -= miss * Vector2(0.1f, 0.04f);
+            finger = {Clamp(finger.x, 0.f, 1080.f), Clamp(finger.y, 0.f, 1920.f)};
+            m_Hand.MoveTo(finger);
+        }
+        m_Hand.Up();
+        Frames(1);
+        return Game().currentImmeuble != first;
+    }
+
+    static Vector2 ScreenOf(Vector3 point) { return Vector2(Camera::Main()->WorldToScreen(point)); }
+
+    /// The middle of the drops seen reaching the building's face.
+    static std::optional<Vector2> WhereTheSprayMeetsTheBuilding() {
+        const float face = Game().currentImmeuble->Position().z - Game().posZFire;
+        Vector2 sum{0};
+        int seen = 0;
+        for (const auto& drop : FindAllByTag("Water")) {
+            // Drops still flying at the wall, not those that splashed on it and run down.
+            if (std::abs(drop->Position().z - face) > 1.5f || drop->Get<Body>().Velocity().z < 5) continue;
+            sum += ScreenOf(drop->Position());
+            ++seen;
+        }
+        if (seen == 0) return std::nullopt;
+        return sum / static_cast<float>(seen);
+    }
+
+    static constexpr float kLookEvery = 0.25f;
 
     /// Starts the game with a press away from the cannon, and lets the clock run out.
     void RunOutOfTime() {
@@ -135,6 +197,36 @@ TEST_F(FireFighter, ASecondTimeOutEndsTheGameAndAPressStartsAgainAtTheFirstBuild
     EXPECT_EQ(Game().currentImmeuble->Position().x, 0);
     EXPECT_TRUE(Game().canRetry);
     RunOutOfTime();
+}
+
+TEST_F(FireFighter, EveryFireOfTheFirstBuildingsBurnsInSightAboveTheCannon) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        m_Options.Seed = seed;
+        Launch("fire-fighter");
+        Tap({540, 1500});
+        Play(0.6f);
+        const float cannon = CannonTop();
+        EXPECT_GT(Cannon().y, Control().LimitYHigh) << "room under the cannon to drag the aim up to the roof";
+        for (const auto& fire : Game().listFire) {
+            const Vector2 foot = ScreenOf(fire->Position() - Vector3(0, 0.3f, 0));
+            const Vector2 flames = ScreenOf(fire->Position() + Vector3(0, 1, 0));
+            EXPECT_GT(foot.y, cannon) << "seed " << seed << ": a fire burns behind the cannon";
+            EXPECT_LT(flames.y, 1920 - 330) << "seed " << seed << ": a fire burns under the clock";
+            EXPECT_GT(foot.x, 0) << "seed " << seed;
+            EXPECT_LT(foot.x, 1080) << "seed " << seed;
+        }
+    }
+}
+
+TEST_F(FireFighter, ANewcomerClearsTheFirstBuildingMoreOftenThanNot) {
+    int cleared = 0;
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        m_Options.Seed = seed;
+        Launch("fire-fighter");
+        Play(0.5f);
+        cleared += NewcomerClearsTheFirstBuilding();
+    }
+    EXPECT_GE(cleared, 6) << "of 10";
 }
 
 TEST_F(FireFighter, ThePlayerClearsBuildingAfterBuildingFiveUnitsApart) {

@@ -1,5 +1,8 @@
 #include "games/shooters/fire/scene/fire_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/scene.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
@@ -24,14 +27,41 @@ namespace {
 
 using namespace kit;
 
-constexpr Vector3 kBuildingSize{3.8f, 7, 3};
+constexpr Vector3 kBuildingSize{3.8f, 8, 3};
+/// The rows of windows, from above the street door to below the roof.
+constexpr float kLowestRow = -1.45f;
+constexpr float kRowStep = 1.5f;
 constexpr int kFloors = 4;
 constexpr int kColumns = 3;
-constexpr int kFiresPerBuilding = 3;
+constexpr float kCannonScale = 0.7f;
+/// As wide as the flames and their smoke, so that a spray on the flames counts.
+constexpr float kFireReach = 0.85f;
+/// A drop leaves at 28 units a second and reaches the building in half a second.
+constexpr float kWaterPush = 1400;
+constexpr int kFirstFires = 2;
+constexpr int kMostFires = 3;
 
 Layer WaterLayer() {
     return Layer::Named("Water");
 }
+
+/// The place of a building down the street, counted from 1 at the first.
+int BuildingNumber(const Object& building) {
+    const auto& gm = *GameManager_Sarvu::Instance();
+    return 1 + static_cast<int>(std::lround((building.Position().x - gm.posFirstBuilding->Position().x) /
+                                            gm.distanceBetweenImmeuble));
+}
+
+/// Two fires on each of the first two buildings while the player learns to aim, and three from the third: three
+/// fires of 25 drops take half of a level's 5 s of steady aim, and a fourth would leave no time to move between them.
+int FiresOn(int building) {
+    return std::min(kMostFires, kFirstFires + (building - 1) / 2);
+}
+
+/// Sets how many fires a building lights, before it lights them.
+class FiresByBuilding final : public Component {
+    void OnCreated() override { GameManager_Sarvu::Instance()->maxFire = FiresOn(BuildingNumber(Owner())); }
+};
 
 /// Counts the buildings of the game, for the HUD.
 class BuildingCounter final : public Component {
@@ -40,16 +70,13 @@ public:
 
 private:
     void OnFrame() override {
-        const auto gm = GameManager_Sarvu::Instance();
-        if (gm->currentImmeuble != m_Last) {
-            m_Last = gm->currentImmeuble;
-            m_Number = gm->immeubleToDelete ? m_Number + 1 : 1;
-            Text->Text = "BUILDING " + std::to_string(m_Number);
-        }
+        const auto& building = GameManager_Sarvu::Instance()->currentImmeuble;
+        if (!building || building == m_Last) return;
+        m_Last = building;
+        Text->Text = "BUILDING " + std::to_string(BuildingNumber(*building));
     }
 
     Ref<Object> m_Last;
-    int m_Number = 0;
 };
 
 Object& AddWindow(std::string name, typeWindows type, Shape (*look)()) {
@@ -64,6 +91,7 @@ Object& AddBuildingTemplate() {
     Object& building = NewTemplate("Building");
     building.Add<MeshRenderer>(Shared(Tenement, kBuildingSize, kCoral.Lighter(0.2f)), kWhite);
     building.Add<BoxCollider>(kBuildingSize);
+    building.Add<FiresByBuilding>();
     auto& manager = building.Add<BuildingManager_Sarvu>();
     manager.nbStairs = kFloors;
     manager.listPossibleWindows = {{typeWindows::open, AddWindow("OpenWindow", typeWindows::open, OpenWindow)},
@@ -71,18 +99,36 @@ Object& AddBuildingTemplate() {
                                    {typeWindows::balconny, AddWindow("Balcony", typeWindows::balconny, BalconyWindow)}};
     for (int floor = 0; floor < kFloors; ++floor) {
         for (int column = 0; column < kColumns; ++column) {
-            const Vector3 at{(column - 1) * 1.2f, -1.5f + 1.55f * floor + 0.6f, -kBuildingSize.z / 2 - 0.02f};
+            const Vector3 at{(column - 1) * 1.2f, kLowestRow + kRowStep * floor, -kBuildingSize.z / 2 - 0.02f};
             manager.windowsPos.emplace_back(building.AddChild("Slot").SetLocalPosition(at));
         }
     }
     return building;
 }
 
+/// Lets the flames die down as the water tells, so that a player sees the spray working.
+class DyingFlames final : public Component {
+public:
+    Ref<Object> Flames;
+
+private:
+    static constexpr float kFullSize = 0.9f;
+    static constexpr float kLastSize = 0.3f;
+
+    void OnFrame() override {
+        const auto& fire = Owner().Get<FireBehaviour_Sarvu>();
+        const float doused = Clamp(fire.currentCounterWater / fire.waterNeeded, 0.f, 1.f);
+        Flames->SetLocalScale(kFullSize + (kLastSize - kFullSize) * doused);
+    }
+};
+
 Object& AddFireTemplate() {
     Object& fire = NewTemplate("Fire");
-    fire.Add<SphereCollider>(0.6f).SetTrigger();
+    fire.Add<SphereCollider>(kFireReach).SetTrigger();
     fire.Add<FireBehaviour_Sarvu>().waterNeeded = 25;
-    Fire(fire.AddChild("Flames").SetLocalScale(0.9f)).PlayWhenEnabled = true;
+    Object& flames = fire.AddChild("Flames").SetLocalScale(0.9f);
+    Fire(flames).PlayWhenEnabled = true;
+    fire.Add<DyingFlames>().Flames = flames;
     Smoke(fire.AddChild("Smoke").SetLocalPosition({0, 0.8f, 0})).PlayWhenEnabled = true;
     return fire;
 }
@@ -97,7 +143,8 @@ Object& AddWaterTemplate() {
 }
 
 Object& AddCannon(Camera& camera, GameManager_Sarvu& manager) {
-    Object& cannon = camera.Owner().AddChild("Cannon").SetLocalPosition({0, -0.95f, 2.6f});
+    // Low in the picture, below the foot of the building, so that no fire burns behind it.
+    Object& cannon = camera.Owner().AddChild("Cannon").SetLocalPosition({0, -1.0f, 2.45f}).SetLocalScale(kCannonScale);
     cannon.Add<SphereCollider>(0.7f).SetTrigger();
     auto& aim = cannon.Add<BehaviourCanon_Sarvu>();
     aim.targetAim = NewObject("Aim");
@@ -127,8 +174,9 @@ T& AddElement(UIController& ui, std::string name, UI_Types type) {
 
 void AddMenu(UIController& ui) {
     auto& menu = AddElement<HUD_Menu_Sarvu>(ui, "Menu", UI_Types::Menu);
-    Logo(menu.Owner(), "FIRE\nFIGHTER", AtTop(380), kYellow);
-    Hint(menu.Owner(), kFireHowToPlay, AtTop(700));
+    // Above the roof and below the building, so that the fires of the first building are in sight.
+    Logo(menu.Owner(), "FIRE\nFIGHTER", AtTop(290), kYellow);
+    Hint(menu.Owner(), kFireHowToPlay, AtBottom(555));
     SettingsMenu(menu.Owner());
 }
 
@@ -165,7 +213,7 @@ void AddGameOver(UIController& ui) {
 void BuildFireScene() {
     AddSounds(Music::Playful);
     NewObject("HUD").Add<HUDManager_Sarvu>();
-    Camera& camera = Stage(Mood::Sunset, {0, 1.4f, -13}, {0, 3.6f, 0}, 58);
+    Camera& camera = Stage(Mood::Sunset, {0, 2.6f, -17}, {0, 3.5f, 0}, 58);
     Environment::Current().FogStart = 25;
     Environment::Current().FogEnd = camera.FarPlane = 90;
     AddStreet();
@@ -174,9 +222,8 @@ void BuildFireScene() {
     manager.immeubleObj = AddBuildingTemplate();
     manager.fireObj = AddFireTemplate();
     manager.water = AddWaterTemplate();
+    manager.puissanceShoot = kWaterPush;
     manager.posFirstBuilding = NewObject("FirstBuilding").SetPosition({0, kBuildingSize.y / 2, 0});
-    // Ten fires of 25 drops, at 30 drops a second, take longer than a level lasts.
-    manager.maxFire = kFiresPerBuilding;
     AddCannon(camera, manager);
 
     UIController& ui = Interface();

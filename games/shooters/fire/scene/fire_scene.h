@@ -2,8 +2,7 @@
 
 namespace recess::fire {
 
-inline constexpr const char* kFireHowToPlay =
-    "Hold the cannon to spray, drag to aim. Put out every fire before the time runs out!";
+inline constexpr const char* kFireHowToPlay = "Hold the cannon to spray and drag to aim. Put out the fires in time!";
 
 void BuildFireScene();
 
