@@ -174,10 +174,11 @@ T& AddElement(UIController& ui, std::string name, UI_Types type) {
 
 void AddMenu(UIController& ui) {
     auto& menu = AddElement<HUD_Menu_Sarvu>(ui, "Menu", UI_Types::Menu);
-    // Above the roof and below the building, so that the fires of the first building are in sight.
+    // Above the roof and below the building, so that the fires of the first building are in sight, with the
+    // settings beside the building.
     Logo(menu.Owner(), "FIRE\nFIGHTER", AtTop(290), kYellow);
     Hint(menu.Owner(), kFireHowToPlay, AtBottom(555));
-    SettingsMenu(menu.Owner());
+    SettingsMenu(menu.Owner(), AtTopLeft(110, 640));
 }
 
 void AddGameplay(UIController& ui) {
