@@ -230,7 +230,8 @@ Ref<BehaviourLevel_Hinto> AddEnclosure() {
         Object& panel = Model(rail, "Fence", Shared(FencePanel), {kEnclosureHalf - 0.5f, kFloor, 0});
         panel.SetLocalScale({1, 1, 2 * kEnclosureHalf - 1});
     }
-    Backdrop(pen, "Meadow", Shared(Sheet, 70, 60, kGreen), {0, kFloor - 2.05f, 0});
+    // Far enough behind the barn that the camera over the pen sees no sky.
+    Backdrop(pen, "Meadow", Shared(Sheet, 100, 110, kGreen), {0, kFloor - 2.05f, 25});
     auto& surface = pen.Add<NavigationMesh>();
     surface.Settings.AgentRadius = 0.4f;
     surface.Settings.AgentHeight = 1.2f;
