@@ -177,8 +177,7 @@ void TileManager::SpawnNextDynamicSet() {
     set.Owner().SetActive(true);
     set.Owner().SetLocalScale(1);
     if (!CurrentSet) {
-        // The parent's origin stands for the crossword's, so that the first row starts where the scene put it.
-        set.Owner().SetLocalPosition(Vector3(0));
+        set.Owner().SetPosition(Vector3(0));
         set.InitializeDynamic(kDynamicSetLength, false);
     } else {
         set.InitializeDynamic(kDynamicSetLength, !CurrentSet->Vertical);

@@ -197,23 +197,73 @@ TEST_F(AqueductScene, SpaceTurnsTheCurrentPieceAndVWalksPastTheEndSafely) {
     EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
+// The clicker's own lines tell what a tap met: a piece, something that takes no click, or nothing at all.
+TEST_F(AqueductScene, ATapLogsWhatItsRayMet) {
+    const auto since = Logged(LogLevel::Info).size();
+    const auto logged = [&] {
+        const auto lines = Logged(LogLevel::Info);
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(since), lines.end());
+    };
+    const AqueductPart& part = *Level().PartsInLevel[1];
+    TapPart(part);
+    Play(0.1f);
+    const std::vector<std::string> hit{"Clicked", "This is a Player", "H Clicked : " + part.Owner().Name()};
+    EXPECT_THAT(logged(), testing::IsSupersetOf(hit));
+
+    // The sky above the valley.
+    Tap({540, 1900});
+    Play(0.1f);
+    EXPECT_EQ(std::ranges::count(logged(), "Clicked"), 2);
+    EXPECT_THAT(logged(), Contains("No result"));
+}
+
+// A piece turned across the flow may still touch the one before it, and the river's line then runs on through it
+// (its Part's rule), but no water gets into it: the gauge counts only the pieces that the water enters.
+TEST_F(AqueductScene, TheWaterGaugeCountsOnlyThePiecesTheWaterGetsInto) {
+    const auto watered = [] {
+        const auto& parts = AqueductManager::Instance->PartsInLevel;
+        int flow = 180, count = 0;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            if (!parts[k]->IsConnected(*parts[k - 1]) || parts[k]->InputOrientation(flow) == -1) break;
+            flow = parts[k]->OutputOrientation(flow);
+            ++count;
+        }
+        return count;
+    };
+    int across = 0;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        m_Options.Seed = seed;
+        ForgetProgress();
+        Launch("aqueduct");
+        for (int second = 0; second < 20; ++second) {
+            Autoplay(Goal::Play, 1);
+            const AqueductManager& manager = *AqueductManager::Instance;
+            across += manager.RiverLength() > watered();
+            ASSERT_THAT(VisibleTexts(),
+                        Contains(fmt::format("WATER {} / {}", watered(), Count(manager.PartsInLevel) - 1)))
+                << "seed " << seed << ", second " << second;
+        }
+    }
+    EXPECT_GT(across, 0) << "a touching piece turned across the flow, which the line runs through";
+}
+
 TEST_F(AqueductScene, ThePlayerGetsTheWaterToRunToTheEnd) {
     for (const std::uint64_t seed : {1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
         m_Options.Seed = seed;
         ForgetProgress();
         Launch("aqueduct");
-        const auto runs = [] {
-            const auto& manager = AqueductManager::Instance;
-            return manager && manager->RiverLength() == Count(manager->PartsInLevel) - 1;
+        const auto full = [] {
+            const int pieces = Count(AqueductManager::Instance->PartsInLevel) - 1;
+            return fmt::format("WATER {} / {}", pieces, pieces);
         };
+        const auto runs = [&] { return AqueductManager::Instance && std::ranges::count(VisibleTexts(), full()) > 0; };
         for (int second = 0; second < 30 && !runs(); ++second) Autoplay(Goal::Play, 1);
         ASSERT_TRUE(AqueductManager::Instance);
         const AqueductManager& manager = *AqueductManager::Instance;
         EXPECT_EQ(manager.RiverLength(), Count(manager.PartsInLevel) - 1);
         EXPECT_EQ(Count(manager.PartsInLevel), Count(manager.CurrentLevel->PartsInLevel));
-        EXPECT_THAT(VisibleTexts(),
-                    Contains(fmt::format("WATER {} / {}", manager.RiverLength(), manager.RiverLength())));
+        EXPECT_THAT(VisibleTexts(), Contains(full()));
     }
 }
 

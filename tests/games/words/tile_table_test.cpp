@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/resources/text_resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "games/words/tiles/scene/board.h"
 #include "games/words/tiles/scene/table_scenes.h"
 #include "games/words/tiles/tile_manager.h"
 #include "games/words/tiles/tile_table.h"
@@ -219,7 +221,7 @@ TEST_F(WordTable, TheBinThrowsATileAwayAndRefillsItsCellFromTheDeck) {
     EXPECT_THAT(Logged(LogLevel::Error), Contains("Discarding letter"));
     EXPECT_NE(HandCell(2).CurrentCard, thrown);
     EXPECT_FALSE(HandCell(2).Free());
-    EXPECT_THAT(VisibleTexts(), Contains("97"));
+    EXPECT_EQ(Count(Manager().CurrentDeck->CardsInDeck), 97) << "the bin's tile comes from the deck";
     EXPECT_EQ(thrown->Owner().LocalScale(), Vector3(0));
 }
 
@@ -229,7 +231,10 @@ TEST_F(WordTable, TheEndlessHandRefillsAfterEveryDropAndLogsUnlistedWords) {
     DragTo(first->Owner(), Cell(0, 0).Owner());
     DragTo(HandCell(0).CurrentCard->Owner(), Cell(1, 0).Owner());
     EXPECT_FALSE(HandCell(0).Free());
-    EXPECT_THAT(VisibleTexts(), Contains("98")) << "the endless hand takes nothing from the deck";
+    EXPECT_EQ(Count(Manager().CurrentDeck->CardsInDeck), 98) << "the endless hand takes nothing from the deck";
+    // So the stack says that the letters never run out, rather than a count that would stand still.
+    EXPECT_THAT(VisibleTexts(), Contains("\u221E"));
+    EXPECT_THAT(VisibleTexts(), Not(Contains("98")));
     const std::string pair = LetterText(TileIn(Cell(0, 0)).Letter) + LetterText(TileIn(Cell(1, 0)).Letter);
     if (pair != "OX") {
         EXPECT_THAT(Logged(LogLevel::Info), Contains("Invalid horizontal word on row 0"));
@@ -305,6 +310,102 @@ TEST_F(WordTable, SortsItsHandAndFillsNoTakenCellWithAWord) {
     TileIn(HandCell(0)).Select();
     EXPECT_THAT(Logged(LogLevel::Warning), Contains("One of the set has no selected holder : "));
     EXPECT_EQ(hand.CurrentWord(), "ABC");
+}
+
+/// A crossword of sets built at run time, on a canvas of its own, with the manager that the cells' moves need.
+class Crossword : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        Launch([] {
+            Object& canvas = NewOverlayCanvas("Canvas").Owner();
+            auto& manager = canvas.Add<TileManager>();
+            Object& models = canvas.AddChild("Models");
+            models.SetActive(false);
+            TileSet& set = AddRect(models, "DynamicSet", Vector2(kCellSide)).Owner().Add<TileSet>();
+            set.Model = Cell(models, "DynamicCell", {}, kWhite);
+            manager.DynamicSetModel = set;
+            manager.EndlessCrosswordParent = AddRect(canvas, "Crossword", Vector2(0)).Owner();
+            RectOf(*manager.EndlessCrosswordParent).Place(Anchor::kCenter, {100, -200});
+        });
+    }
+    static TileManager& Manager() { return *TileManager::Instance; }
+
+    /// The cells' centres on the screen, in order.
+    static std::vector<Vector2> Centres(const TileSet& set) {
+        std::vector<Vector2> centres;
+        for (const auto& cell : set.CardHolders) centres.push_back(LocalToScreen(cell->Owner()));
+        return centres;
+    }
+};
+
+TEST_F(Crossword, ASetBuiltAtRunTimeLaysItsCellsInARowOrAColumn) {
+    for (const bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        TileSet& set = Copy(*Manager().DynamicSetModel, Manager().EndlessCrosswordParent);
+        set.Owner().SetActive(true);
+        const int count = vertical ? 4 : 5;
+        set.InitializeDynamic(count, vertical);
+        EXPECT_EQ(set.Vertical, vertical);
+        const UIRect& rect = RectOf(set.Owner());
+        EXPECT_EQ(rect.Size(), vertical ? Vector2(kCellSide, count * 160.f) : Vector2(count * 160.f, kCellSide));
+        EXPECT_EQ(rect.Pivot(), vertical ? Vector2(0.5f, 0.5f / count) : Vector2(0.5f / count, 0.5f));
+
+        ASSERT_EQ(Count(set.CardHolders), count);
+        const auto centres = Centres(set);
+        for (int i = 0; i < count; ++i) {
+            const TileHolder& cell = *set.CardHolders[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(cell.Owner().IsActive()) << i;
+            EXPECT_EQ(cell.ParentSet.Get(), &set) << i;
+            EXPECT_NE(&cell, Manager().DynamicSetModel->Model.Get()) << "the model stays a model";
+            if (i == 0) continue;
+            // One after the other, a cell and the spacing of 5 apart, across the set's direction not at all.
+            const Vector2 step = centres[static_cast<std::size_t>(i)] - centres[static_cast<std::size_t>(i) - 1];
+            const float pitch = kCellSide - 8 + 5;
+            EXPECT_NEAR(vertical ? -step.y : step.x, pitch, 0.01f) << i;
+            EXPECT_NEAR(vertical ? step.x : step.y, 0, 0.01f) << i;
+        }
+    }
+    EXPECT_THAT(Manager().DynamicSetModel->CardHolders, testing::IsEmpty());
+}
+
+TEST_F(Crossword, ALinkedSetMovesOntoTheCellItIsLinkedTo) {
+    TileSet& row = Copy(*Manager().DynamicSetModel, Manager().EndlessCrosswordParent);
+    row.Owner().SetActive(true);
+    row.InitializeDynamic(5, false);
+    TileSet& column = Copy(*Manager().DynamicSetModel, Manager().EndlessCrosswordParent);
+    column.Owner().SetActive(true);
+    column.InitializeDynamic(5, true);
+    column.LinkSetTo(row, 3, 4);
+    EXPECT_THAT(Logged(LogLevel::Info), Contains("Linking to : 3"));
+    EXPECT_EQ(column.Owner().Position(), row.CardHolders[3]->Owner().Position()) << "the last index is not read";
+}
+
+TEST_F(Crossword, EachNextSetStartsOnACellOfTheOneBeforeAndRunsAcrossIt) {
+    Manager().SpawnNextDynamicSet();
+    const Ref<TileSet> first = Manager().CurrentSet;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->Owner().IsActive());
+    EXPECT_EQ(first->Owner().Parent().Get(), Manager().EndlessCrosswordParent.Get());
+    EXPECT_EQ(first->Owner().LocalScale(), Vector3(1));
+    EXPECT_EQ(first->Owner().Position(), Vector3(0)) << "at the world's origin";
+    EXPECT_FALSE(first->Vertical);
+    EXPECT_EQ(Count(first->CardHolders), 5);
+
+    Ref<TileSet> before = first;
+    for (int set = 1; set < 6; ++set) {
+        Manager().SpawnNextDynamicSet();
+        const TileSet& next = *Manager().CurrentSet;
+        ASSERT_NE(&next, before.Get());
+        EXPECT_EQ(next.Vertical, !before->Vertical) << set;
+        EXPECT_EQ(Count(next.CardHolders), 5) << set;
+        EXPECT_TRUE(std::ranges::any_of(
+            before->CardHolders,
+            [&](const Ref<TileHolder>& cell) { return cell->Owner().Position() == next.Owner().Position(); }))
+            << "set " << set << " starts on a cell of the one before";
+        before = Manager().CurrentSet;
+    }
+    EXPECT_FALSE(Manager().DynamicSetModel->Owner().IsActive());
 }
 
 TEST_F(WordTable, EscapeStartsTheSceneAgain) {

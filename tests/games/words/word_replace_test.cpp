@@ -77,6 +77,27 @@ TEST_F(WordReplace, ALetterThatMakesNoWordStaysAndTheHandIsRefilled) {
     EXPECT_FALSE(HandCell(0).Free());
 }
 
+// Each time the deck runs out, the scene builds a new one of 98 tiles; the ones thrown away before must not pile up.
+TEST_F(WordReplace, ThrownTilesDoNotPileUpAsTheDeckIsBuiltAgainAndAgain) {
+    const auto objects = [] {
+        int count = 0;
+        ForEachObject(Search::IncludeInactive, [&](const Object&) { ++count; });
+        return count;
+    };
+    std::vector<int> counts;
+    for (int deck = 0; deck < 4; ++deck) {
+        // Throws the hand's first tile away for every tile left in the deck, as long play does.
+        while (Tile* tile = Manager().CurrentDeck->CardsInDeck.empty() ? nullptr : Manager().CurrentDeck->DrawCard()) {
+            HandCell(0).DiscardCard(*Manager().DiscardPile);
+            HandCell(0).SetCard(tile);
+        }
+        Play(1);
+        ASSERT_EQ(Manager().CurrentDeck->CardsInDeck.size(), 98u) << "the deck is built again";
+        counts.push_back(objects());
+    }
+    EXPECT_LE(counts.back(), counts[1]) << testing::PrintToString(counts);
+}
+
 TEST_F(WordReplace, WithNoShortWordTheRowSpellsError) {
     Launch([] {
         TextResources::Provide("common_words", "ab\nabcdefg\n");

@@ -132,7 +132,9 @@ void AddValley() {
           middle);
 }
 
-/// Tells how far the water runs.
+/// Tells how far the water runs: through each piece after the start that touches the one before it and opens
+/// toward it, up to the first that does not. The river's line goes on through a touching piece turned across the
+/// flow, but no water gets into it.
 class WaterGauge final : public Component {
 public:
     Ref<Label> Text;
@@ -140,7 +142,20 @@ public:
 private:
     void OnFrame() override {
         const AqueductManager& manager = *AqueductManager::Instance;
-        Text->Text = fmt::format("WATER {} / {}", manager.RiverLength(), Count(manager.PartsInLevel) - 1);
+        Text->Text = fmt::format("WATER {} / {}", WateredPieces(manager), Count(manager.PartsInLevel) - 1);
+    }
+
+    static int WateredPieces(const AqueductManager& manager) {
+        const auto& parts = manager.PartsInLevel;
+        // The start piece sends the river toward -z, as its line takes it.
+        int flow = 180, watered = 0;
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            const AqueductPart& piece = *parts[k];
+            if (!piece.HasTwoSides() || !piece.IsConnected(*parts[k - 1]) || piece.InputOrientation(flow) == -1) break;
+            flow = piece.OutputOrientation(flow);
+            ++watered;
+        }
+        return watered;
     }
 };
 

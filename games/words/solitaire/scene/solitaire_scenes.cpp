@@ -78,8 +78,9 @@ UIDeckDisplayer& AddDeck(ObjectArg parent) {
         Image& tile = AddImage(deck, fmt::format("Pile {}", i), Vector2(140), shapes::Raised(30), kLilac);
         RectOf(tile).Place(Anchor::kCenter, {-i * 5.f, -i * 5.f});
         if (i == 0) {
-            displayer.RemainingCountDisplayer = InkText(tile, "", AtCenter(4), 60);
-            Picture(tile, Glyph::Plus, AtTopRight(26, 26), 40, kIndigo).TakesTouches = false;
+            // The count sits low enough on the top tile to leave its corner to the plus.
+            displayer.RemainingCountDisplayer = InkText(tile, "", AtCenter(-14), 60);
+            Picture(tile, Glyph::Plus, AtTopRight(24, 24), 36, kIndigo).TakesTouches = false;
             continue;
         }
         auto& pile = tile.Owner().Add<UIDeckLetterDisplayer>();

@@ -47,11 +47,13 @@ private:
 };
 
 /// In the replace game: one new hand tile for each one played, and a new word once the last has been thrown away.
-/// An empty deck is built and shuffled anew, so that the game goes on.
+/// An empty deck is built and shuffled anew, so that the game goes on, and the tiles thrown away since the last one,
+/// which are never used again, go for good.
 class ReplaceRefill final : public Component {
     void OnFrame() override {
         TileManager& manager = *TileManager::Instance;
         if (manager.CurrentDeck->CardsInDeck.empty()) {
+            ClearThrownTiles(*manager.DiscardPile);
             manager.CurrentDeck->InitDeck();
             manager.CurrentDeck->ShuffleDeck();
         }
@@ -59,6 +61,13 @@ class ReplaceRefill final : public Component {
         if (std::ranges::any_of(manager.HandCards->CardHolders, free)) manager.DrawHandCard();
         if (std::ranges::all_of(manager.TableCards->CardHolders, free) && !HasTweens(*manager.TableCardsGO)) {
             manager.FillTableWithWord();
+        }
+    }
+
+    /// The tiles that have flown to the bin and shrunk away there.
+    static void ClearThrownTiles(Object& bin) {
+        for (const Ref<Object>& child : bin.Children()) {
+            if (!child->IsActiveSelf() && child->Find<Tile>()) Destroy(child);
         }
     }
 };
@@ -117,7 +126,6 @@ TileTable& AddTable(ObjectArg parent) {
     table.scrollviewCenter = AddRect(view, "Centre", Vector2(0)).Owner();
     table.scrollviewContent = content;
     ShowTableStates(table);
-    Group(content, "Crossword", AtCenter(-200, -330));
     return table;
 }
 
@@ -134,14 +142,20 @@ TileSet& AddHand(ObjectArg parent, TileManager& manager) {
     return hand;
 }
 
-void AddDeck(ObjectArg parent, TileManager& manager) {
+void AddDeck(ObjectArg parent, TileManager& manager, Hand kind) {
     Object& deck = Group(parent, "Deck", AtBottomLeft(130, 190), Vector2(kTileSide));
     Image& stack = AddImage(deck, "Stack", Vector2(kTileSide), shapes::Raised(28), kLilac);
     TileDeck& tiles = deck.Add<TileDeck>();
     tiles.DeckStackAppearance = stack.Owner().Add<DropShadow>();
     tiles.DeckStackAppearance->Tint = kIndigo;
-    tiles.RemainingTilesDisplayer = InkText(stack, "98", AtCenter(), 56);
     manager.CurrentDeck = tiles;
+    // The endless hand draws its letters from the bag, never from the deck, which only makes up for thrown tiles:
+    // a count there would stand still while the hand is dealt, so the stack says that the letters never run out.
+    if (kind == Hand::Endless) {
+        InkText(stack, "\u221E", AtCenter(4), 80).Owner().SetName("Endless");
+        return;
+    }
+    tiles.RemainingTilesDisplayer = InkText(stack, "98", AtCenter(), 56);
 }
 
 void AddDiscardPile(ObjectArg parent, TileManager& manager) {
@@ -150,17 +164,6 @@ void AddDiscardPile(ObjectArg parent, TileManager& manager) {
     Picture(bin, Glyph::Trash, {}, 90, kWhite).TakesTouches = false;
     bin.Owner().Add<DiscardPile>();
     manager.DiscardPile = bin.Owner();
-}
-
-/// Rows of five cells that grow across each other over the board, one more at each press.
-void AddCrossword(UIPanel& panel, TileManager& manager, Object& parent) {
-    Object& models = Hidden(Group(parent, "Models", {}));
-    TileSet& set = AddRect(models, "DynamicSet", Vector2(kCellSide)).Owner().Add<TileSet>();
-    set.Model = Cell(models, "DynamicCell", {}, kMint.Lighter(0.3f));
-    manager.DynamicSetModel = set;
-    manager.EndlessCrosswordParent = parent;
-    IconButton(panel, "next-set", Glyph::Plus, AtTopRight(110, 120), kTeal, 120)
-        .OnClick(manager, &TileManager::SpawnNextDynamicSet);
 }
 
 /// The word row on its board, with the bin that its tiles fly to.
@@ -192,7 +195,7 @@ void AddReplaceGameplay(UIController& ui, TileManager& manager) {
     AddWordRow(panel, manager);
     AddHand(panel, manager);
     MakeTappable(manager);
-    AddDeck(panel, manager);
+    AddDeck(panel, manager, Hand::Replace);
     AddDiscardPile(panel, manager);
     panel.Owner().Add<ReplaceRefill>();
     Label& praise = Text(panel, "", AtCenter(420), 150, kYellow);
@@ -211,7 +214,7 @@ void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     AddScore(panel, manager);
     TileTable& table = AddTable(panel);
     TileSet& hand = AddHand(panel, manager);
-    AddDeck(panel, manager);
+    AddDeck(panel, manager, kind);
     AddDiscardPile(panel, manager);
     Resize(PrimaryButton(panel, "validate", "CHECK", AtBottom(190)), {420, 150}).OnClick(table, &TileTable::CheckTable);
 
@@ -227,7 +230,6 @@ void AddGameplay(UIController& ui, const Managers& managers, Hand kind) {
     } else {
         Resize(SecondaryButton(panel, "sort", "SORT", AtTopLeft(150, 120)), {240, 120})
             .OnClick(manager, &TileManager::SortCardSets);
-        AddCrossword(panel, manager, *table.scrollviewContent->FindChild("Crossword"));
     }
 }
 
