@@ -33,7 +33,7 @@ namespace {
 using namespace kit;
 
 /// Below the largest push of a bend, so that holding the finger still in a bend is not enough.
-constexpr float kBalanceLimit = 25;
+constexpr float kBalanceLimit = 28;
 constexpr float kSlideSpeed = 20;
 
 /// The points of each piece, from its start at its origin, along +z and downhill.
@@ -48,17 +48,18 @@ const Path kMiddles[] = {
     {{0, 0, 0}, {0, -3, 10}, {0, -2.6f, 20}, {0, -5, 30}},
     {{0, 0, 0}, {1, -2, 10}, {-1, -4, 20}, {0, -6, 30}},
 };
-/// From the second level on: each piece swings hard aside once or twice. Coasting, a bend of these pushes the balance
-/// past its limit within a few metres, and held upright without a lean it still tips over; only leaning into it keeps
-/// the rider up.
+/// From the second level on: each piece runs straight for a few metres after the landing, time to press again, and
+/// then swings hard aside, once or twice with a straight between. Coasting, a bend of these pushes the balance past
+/// its limit within a few metres, and held upright without a lean it still tips over; only leaning into it keeps the
+/// rider up.
 const Path kBends[] = {
-    {{0, 0, 0}, {0, -1, 4}, {4, -2.5f, 10}, {8, -4, 16}, {8, -5, 21}, {8, -6, 30}},
-    {{0, 0, 0}, {0, -1, 4}, {-4, -2.5f, 10}, {-8, -4, 16}, {-8, -5, 21}, {-8, -6, 30}},
-    {{0, 0, 0}, {0, -1, 3}, {4, -2.5f, 9}, {4, -3.5f, 12}, {0, -5, 18}, {0, -5.5f, 21}, {0, -6, 30}},
-    {{0, 0, 0}, {0, -1, 3}, {-4, -2.5f, 9}, {-4, -3.5f, 12}, {0, -5, 18}, {0, -5.5f, 21}, {0, -6, 30}},
-    {{0, 0, 0}, {0, -2, 8}, {5, -4, 16}, {5, -5, 21}, {5, -7, 30}},
-    {{0, 0, 0}, {0, -2, 8}, {-5, -4, 16}, {-5, -5, 21}, {-5, -7, 30}},
-    {{0, 0, 0}, {0, -1, 2}, {-3.5f, -2.5f, 7}, {0, -3.5f, 12}, {3.5f, -4.5f, 17}, {3.5f, -5, 21}, {3.5f, -6, 30}},
+    {{0, 0, 0}, {0, -1.5f, 8}, {5, -3.5f, 14}, {5, -4.5f, 22}, {5, -6, 30}},
+    {{0, 0, 0}, {0, -1.5f, 8}, {-5, -3.5f, 14}, {-5, -4.5f, 22}, {-5, -6, 30}},
+    {{0, 0, 0}, {0, -1, 6}, {4, -2.5f, 11}, {4, -3, 15}, {0, -4.5f, 20}, {0, -5.5f, 23}, {0, -6, 30}},
+    {{0, 0, 0}, {0, -1, 6}, {-4, -2.5f, 11}, {-4, -3, 15}, {0, -4.5f, 20}, {0, -5.5f, 23}, {0, -6, 30}},
+    {{0, 0, 0}, {0, -2, 8}, {6, -4, 15}, {6, -5, 22}, {6, -7, 30}},
+    {{0, 0, 0}, {0, -2, 8}, {-6, -4, 15}, {-6, -5, 22}, {-6, -7, 30}},
+    {{0, 0, 0}, {0, -1, 6}, {3, -2, 10}, {3, -2.5f, 13}, {6, -3.5f, 17}, {6, -5, 23}, {6, -6, 30}},
 };
 const Path kEnd{{0, 0, 0}, {0, -1, 6}, {0, -1.5f, 12}};
 
