@@ -184,7 +184,8 @@ void AddGameplay(UIController& ui) {
     auto& panel = Panel<PanelGamePlay_Grusk>(ui, UIPanelName::GAMEPLAY);
     const LevelBarParts bar = LevelBar(panel, AtTop(120), kPink);
     bar.Bar.Fill->Owner().SetActive(false);
-    Image& fill = Plate(bar.Bar.Owner(), AtCenter(), {500, 40}, kPink);
+    // Between the two level discs, so that neither number stands on the fill.
+    Image& fill = Plate(bar.Bar.Owner(), AtCenter(), {400, 40}, kPink);
     fill.Fill = FillMode::FromLeft;
     fill.FillAmount = 0;
     fill.TakesTouches = false;

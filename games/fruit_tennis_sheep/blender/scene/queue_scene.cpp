@@ -80,9 +80,9 @@ void AddTitle(UIController& ui, GameManager_Grusk& manager) {
     auto& panel = Panel<PanelMenu_Grusk>(ui, UIPanelName::TITLE_SCREEN);
     Logo(panel, "FRUIT\nQUEUE", AtTop(380), kOrange);
     Hint(panel, kQueueHowToPlay, AtBottom(170));
-    Text(panel, "SWIPE UP!", AtTop(640), 88);
-    SecondaryButton(panel, "retry", "NEW ROW", AtTop(800)).OnClick(manager, &GameManager_Grusk::Restart_Fail);
-    SecondaryButton(panel, "next", "NEXT LEVEL", AtTop(980)).OnClick(manager, &GameManager_Grusk::Restart_Success);
+    Text(panel, "SWIPE UP!", AtTop(700), 88);
+    SecondaryButton(panel, "retry", "NEW ROW", AtTop(860)).OnClick(manager, &GameManager_Grusk::Restart_Fail);
+    SecondaryButton(panel, "next", "NEXT LEVEL", AtTop(1040)).OnClick(manager, &GameManager_Grusk::Restart_Success);
     SettingsMenu(panel);
 }
 
