@@ -42,6 +42,25 @@ void Body::AddTorque(Vector3 torque, ForceMode mode) {
     if (torque != Vector3(0)) WakeUp();
 }
 
+void Body::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
+    if (m_Kinematic) return;
+    AddForce(force, mode);
+    // The turn is the moment of the push about the centre of mass. A push that ignores the mass still moves the
+    // body's whole mass, and so turns it as a push of that much momentum would.
+    const Vector3 moment = Cross(position - WorldCenterOfMass(), force);
+    switch (mode) {
+        case ForceMode::Force:
+        case ForceMode::Impulse: AddTorque(moment, mode); break;
+        case ForceMode::Acceleration: AddTorque(moment * Mass, ForceMode::Force); break;
+        case ForceMode::VelocityChange: AddTorque(moment * Mass, ForceMode::Impulse); break;
+    }
+}
+
+Vector3 Body::WorldCenterOfMass() const {
+    if (*m_Mover) return Owner().Position() + Owner().Rotation() * (*m_Mover)->CentreOfMass();
+    return CenterOfMass ? Owner().PointToWorld(*CenterOfMass) : Owner().Position();
+}
+
 void Body::AddExplosionForce(float force, Vector3 centre, float radius, float lift, ForceMode mode) {
     const Vector3 away = Owner().Position() - centre;
     const float share = 1 - Clamp01(Ratio(Length(away), radius));

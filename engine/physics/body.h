@@ -64,6 +64,11 @@ public:
     /// Forces of all modes add up and act at the next physics step; setting the velocity does not clear them.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
+    /// A force at a point of the world: it pushes the body as `AddForce` does and turns it about its centre of mass
+    /// as far as the point lies off that centre.
+    void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
+    /// Where the body's mass is centred, in the world.
+    Vector3 WorldCenterOfMass() const;
     /// Pushes away from `centre`, fading to nothing at `radius` (0: no fading). `lift` lowers the centre as far as
     /// the direction goes, which throws things upward.
     void AddExplosionForce(float force, Vector3 centre, float radius, float lift = 0,

@@ -63,6 +63,8 @@ public:
     /// After the solver: announces the way ahead to the shapes.
     void PlanMove(float step);
     const btVector3& PlannedMove() const { return m_Move; }
+    /// From the object's origin, along its axes.
+    Vector3 CentreOfMass() const { return ToGame(m_CentreOfMass); }
     /// Ends the planned move after this share of the step, at the latest.
     void StopAt(btScalar time) { m_MoveShare = std::min(m_MoveShare, time); }
     btScalar MoveShare() const { return m_MoveShare; }

@@ -1,9 +1,9 @@
 #include "games/driving/drift/drift_ball.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
+#include "games/driving/drift/arrow_keys.h"
 
 namespace recess::driving {
 namespace {
@@ -37,18 +37,11 @@ void PhysicsBallControl::ReleaseJoystick() {
 }
 
 void PhysicsBallControl::StraightControls() {
-    if (!r) return;
-    if (Input::KeyHeld(Key::Up)) r->AddForce(Owner().Forward(), ForceMode::VelocityChange);
-    if (Input::KeyHeld(Key::Left)) r->AddTorque(kUp * -RotationForce);
-    if (Input::KeyHeld(Key::Right)) r->AddTorque(kUp * RotationForce);
+    if (r) ArrowKeysPushAndTurn(*r, Owner().Forward(), RotationForce);
 }
 
 void PhysicsBallControl::DriftControls() {
-    if (!r || !DriftArrow) return;
-    if (Input::KeyHeld(Key::Up)) r->AddForce(DriftArrow->Forward(), ForceMode::VelocityChange);
-    const float turn = Drift_RotationForce * Time::Delta();
-    if (Input::KeyHeld(Key::Left)) DriftArrow->SetLocalEuler(DriftArrow->LocalEuler() - kUp * turn);
-    if (Input::KeyHeld(Key::Right)) DriftArrow->SetLocalEuler(DriftArrow->LocalEuler() + kUp * turn);
+    if (r && DriftArrow) ArrowKeysPushAlongArrow(*r, *DriftArrow, Drift_RotationForce);
 }
 
 void DriftControlZone::OnDrag(const PointerEvent& event) {
@@ -58,6 +51,7 @@ void DriftControlZone::OnDrag(const PointerEvent& event) {
 }
 
 Vector3 Mark::Tracked() const {
+    if (TrackedBody) return TrackedBody->Position();
     return PhysicsBallControl::Instance ? PhysicsBallControl::Instance->Owner().Position() : Owner().Position();
 }
 

@@ -64,6 +64,8 @@ public:
     Ref<Object> DriftFillOffsetGO;
     /// Fills as the ball goes round, a full turn for a full fill.
     Ref<Image> DriftFill;
+    /// What the mark watches go round it; the drift ball when empty.
+    Ref<Object> TrackedBody;
     float totalRotation = 0;
 
     void BeginDrift(Vector3 position);

@@ -1,5 +1,6 @@
 #include "games/driving/drift/drift_run.h"
 
+#include "engine/physics/body.h"
 #include "engine/ui/label.h"
 #include "framework/ui/ui_controller.h"
 
@@ -7,7 +8,15 @@ namespace recess::driving {
 
 void DriftRun::Start(DriftControlType type) {
     Car->DriftControl = type;
+    // The forces type steers by turning the body, so it may turn about its up axis; the others turn it themselves.
+    if (const auto body = Car->Owner().Find<Body>()) {
+        body->FrozenRotation = type == DriftControlType::TYPE_2 ? Axes{.X = true, .Z = true} : kAllAxes;
+    }
     if (SteeringButtons) SteeringButtons->SetActive(type == DriftControlType::TWO_BUTTONS);
+    // The forces type counts no distance, and shows none.
+    if (DistanceText && DistanceText->Owner().Parent()) {
+        DistanceText->Owner().Parent()->SetActive(type != DriftControlType::TYPE_2);
+    }
     UIController::Instance->ShowPanel(UIPanelName::GAMEPLAY);
     Car->Ignite();
     m_Running = true;

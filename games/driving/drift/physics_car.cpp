@@ -6,9 +6,12 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/settings/vibration_manager.h"
+#include "games/driving/drift/arrow_keys.h"
+#include "games/driving/drift/drift_ball.h"
 
 namespace recess::driving {
 namespace {
@@ -23,6 +26,7 @@ constexpr float kTumble = 50;
 constexpr float kJoystickTurn = 45;
 constexpr float kKnobReach = 75;
 constexpr float kCrossingStep = 1.5f;
+constexpr float kPhotoShrinkSeconds = 0.25f;
 
 }
 
@@ -35,6 +39,7 @@ void PhysicsCarBehavior::OnCreated() {
     Time::SetPhysicsStep(kStepSeconds);
     Instance = this;
     posSave = lastPosition = Owner().Position();
+    if (const auto camera = Camera::Main()) normalFOV = camera->FieldOfView;
 }
 
 void PhysicsCarBehavior::Ignite() {
@@ -155,8 +160,8 @@ void PhysicsCarBehavior::DriftForces() {
 void PhysicsCarBehavior::Type2Forces() {
     const float s = currentRotation / MaxAngle;
     if (TrainwheelPosition) {
-        // A push at a point is a push and a turn; the body takes the push.
-        r->AddForce({-Type2_CarFacingForce * s, 0, Type2_ForwardForce}, ForceMode::VelocityChange);
+        r->AddForceAtPosition({-Type2_CarFacingForce * s, 0, Type2_ForwardForce}, TrainwheelPosition->Position(),
+                              ForceMode::VelocityChange);
         return;
     }
     float forwardForce = Type2_ForwardForce;
@@ -291,6 +296,46 @@ void PhysicsCarBehavior::SetFire(bool state) {
     if (FIRE_FX) FIRE_FX->SetActive(state);
 }
 
+void PhysicsCarBehavior::PlayFOVAnimation() {
+    const auto camera = Camera::Main();
+    if (!camera) return;
+    CancelTween(tweenFov);
+    const auto widen = [camera](float fov) { camera->FieldOfView = fov; };
+    tweenFov = TweenValue(*camera, normalFOV, normalFOV + BoostFOV, BoostInAnimationDuration)
+                   .Ease(BoostEaseIn)
+                   .OnUpdate(this, widen)
+                   .OnComplete(this, [this, camera, widen] {
+                       tweenFov = TweenValue(*camera, normalFOV + BoostFOV, normalFOV, BoostOutAnimationDuration)
+                                      .Ease(BoostEaseOut)
+                                      .OnUpdate(this, widen);
+                   });
+}
+
+void PhysicsCarBehavior::BeginMarkDrift(Mark& m) {
+    if (m.Captured) return;
+    currentMark = m;
+    m.BeginDrift(Owner().Position());
+    CancelTween(tweenPhoto);
+    if (PictureJaugeGO) tweenPhoto = TweenScale(PictureJaugeGO, Vector3(1), TimeForPicture).Ease(Ease::InOutSine);
+}
+
+void PhysicsCarBehavior::CancelMarkDrift() {
+    if (currentMark) {
+        currentMark->CancelDrift();
+        currentMark = {};
+    }
+    CancelTween(tweenPhoto);
+    if (PictureJaugeGO) tweenPhoto = TweenScale(PictureJaugeGO, Vector3(0), kPhotoShrinkSeconds).Ease(Ease::InBack);
+}
+
+void PhysicsCarBehavior::StraightControls() {
+    ArrowKeysPushAndTurn(*r, Owner().Forward(), RotationForce);
+}
+
+void PhysicsCarBehavior::DriftControls() {
+    if (DriftArrow) ArrowKeysPushAlongArrow(*r, *DriftArrow, Drift_RotationForce);
+}
+
 void DriftControlZone_Osvin::OnPress(const PointerEvent& event) {
     if (UI_Joystick) UI_Joystick->SetAnchoredPosition(event.Position);
 }
@@ -301,6 +346,7 @@ void DriftControlZone_Osvin::OnDragStart(const PointerEvent& event) {
 }
 
 void DriftControlZone_Osvin::OnDrag(const PointerEvent& event) {
+    Log::Info("drag");
     auto& car = *PhysicsCarBehavior::Instance;
     if (car.DriftControl != DriftControlType::JOYSTICK) {
         car.DriftSteerControls(event.Delta.x);

@@ -16,6 +16,8 @@ class UIRect;
 
 namespace recess::driving {
 
+class Mark;
+
 enum class DriftControlType { SWIPE_DRIFT, TYPE_2, JOYSTICK, TWO_BUTTONS };
 
 /// A car on a road that drifts when it steers hard. It dies when it has had no road under it for a moment, and a
@@ -74,7 +76,19 @@ public:
     std::vector<Ref<ParticleSystem>> FireExhausts;
     Ref<ParticleSystem> TireParticles_L, TireParticles_R;
     Ref<Object> FIRE_FX;
+    float BoostFOV = 100;
+    float BoostInAnimationDuration = 0.5f;
+    float BoostOutAnimationDuration = 1;
+    Ease BoostEaseIn = Ease::Linear;
+    Ease BoostEaseOut = Ease::Linear;
     float DistanceDone = 0;
+    /// The photo gauge, which grows while the car drifts round a mark.
+    Ref<Object> PictureJaugeGO;
+    float TimeForPicture = 3;
+    /// For the keyboard test drives.
+    float RotationForce = 50;
+    Ref<Object> DriftArrow;
+    float Drift_RotationForce = 50;
 
     void Ignite();
     void BeginJoystick();
@@ -92,8 +106,17 @@ public:
     void SetFire(bool state);
     void TriggerDrift();
     void SetPlayerModelRotation();
+    /// Widens the main camera's view for a moment, as a boost would.
+    void PlayFOVAnimation();
+    void BeginMarkDrift(Mark& m);
+    void CancelMarkDrift();
+    /// Keyboard test drives: the up arrow pushes, left and right turn the car or, in the second, the arrow.
+    void StraightControls();
+    void DriftControls();
 
     Vector3 TargetForward() const { return targetForward; }
+    float NormalFOV() const { return normalFOV; }
+    const Ref<Mark>& CurrentMark() const { return currentMark; }
 
 protected:
     void OnCreated() override;
@@ -117,6 +140,10 @@ private:
     Vector3 posSave{0};
     Vector3 lastPosition{0};
     TweenId tweenEndDrift1 = kNoTween, tweenEndDrift2 = kNoTween, tweenEndDrift3 = kNoTween;
+    float normalFOV = 60;
+    TweenId tweenFov = kNoTween;
+    TweenId tweenPhoto = kNoTween;
+    Ref<Mark> currentMark;
 };
 
 /// The drift car's touch zone: drags steer, and a joystick shows in the joystick type.

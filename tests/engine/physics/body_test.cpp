@@ -46,6 +46,35 @@ TEST_F(Bodies, TorqueMeetsInertiaAndSpinIsCapped) {
     EXPECT_THAT(ball.AngularVelocity(), IsNear({0, 7, 0}));
 }
 
+TEST_F(Bodies, APushAtAPointMovesAndTurnsAsItsModeAndItsArmSay) {
+    Physics::SetGravity({0, 0, 0});
+    struct Case {
+        ForceMode Mode;
+        Vector3 Push;
+        float Arm;
+        Vector3 Velocity;
+        Vector3 Spin;
+    };
+    // A ball of mass 2 and radius 0.5, whose inertia is 0.2; the steps are 0.02 s long.
+    for (const Case& c : {Case{ForceMode::VelocityChange, {0, 0, 1}, 0.5f, {0, 0, 1}, {0, -5, 0}},
+                          Case{ForceMode::Impulse, {0, 0, 1}, 0.5f, {0, 0, 0.5f}, {0, -2.5f, 0}},
+                          Case{ForceMode::Force, {0, 0, 50}, 0.5f, {0, 0, 0.5f}, {0, -2.5f, 0}},
+                          Case{ForceMode::Acceleration, {0, 0, 50}, -0.5f, {0, 0, 1}, {0, 5, 0}},
+                          Case{ForceMode::VelocityChange, {0, 0, 1}, 0, {0, 0, 1}, {0, 0, 0}}}) {
+        Body& ball = Thing({0, 0, 0});
+        ball.Mass = 2;
+        ball.AngularDrag = 0;
+        Steps();
+        ball.Owner().SetEuler({0, 90, 0});
+        const Vector3 centre = ball.WorldCenterOfMass();
+        ball.AddForceAtPosition(c.Push, centre + Vector3(c.Arm, 0, 0), c.Mode);
+        Steps();
+        EXPECT_THAT(ball.Velocity(), IsNear(c.Velocity)) << "arm " << c.Arm;
+        EXPECT_THAT(ball.AngularVelocity(), IsNear(c.Spin)) << "arm " << c.Arm;
+        DestroyNow(ball.Owner());
+    }
+}
+
 TEST_F(Bodies, AnExplosionFadesWithDistance) {
     Physics::SetGravity({0, 0, 0});
     for (auto [x, speed] : {std::pair{2.f, 8.f}, {-5.f, -5.f}, {12.f, 0.f}}) {

@@ -193,9 +193,30 @@ PhysicsBallControl& AddBall() {
     return control;
 }
 
-void AddMarks(UIPanel& hud) {
+/// Starts the car's drift round a mark when the car's body comes within reach of it, and ends it when the body leaves.
+class MarkDriftZone final : public Component {
+public:
+    Ref<Mark> Target;
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        const Ref<PhysicsCarBehavior> car = PhysicsCarBehavior::Instance;
+        if (car && Target && IsCarBody(other, *car)) car->BeginMarkDrift(*Target);
+    }
+    void OnTriggerExit(Collider& other) override {
+        const Ref<PhysicsCarBehavior> car = PhysicsCarBehavior::Instance;
+        if (car && car->CurrentMark() == Target && IsCarBody(other, *car)) car->CancelMarkDrift();
+    }
+    /// The car's road check is a trigger of its own, and would begin every drift twice.
+    static bool IsCarBody(const Collider& other, const PhysicsCarBehavior& car) {
+        return !other.IsTrigger() && other.Owner().IsWithin(car.Owner());
+    }
+};
+
+std::vector<Ref<Mark>> AddMarks(UIPanel& hud) {
     constexpr std::array kSpots{Vector3(0, 0, 0), Vector3(0, 0, 120), Vector3(0, 0, -120)};
     Object& rings = Row(hud, AtTop(260), 40);
+    std::vector<Ref<Mark>> marks;
     for (const Vector3& spot : kSpots) {
         Object& object = NewObject("Mark").SetPosition(spot + Vector3(kBendRadius - 30, 0, 0));
         Unlit(object, "Ring", Shared(Ring, 3.f, 4.f, kYellow.WithAlpha(0.9f), 32), kUp * 0.06f);
@@ -207,7 +228,22 @@ void AddMarks(UIPanel& hud) {
         mark.DriftFillOffsetGO = object.AddChild("FillPivot");
         mark.DriftFill = ProgressRing(rings, {}, 120, kYellow);
         mark.DriftFill->SetEnabled(false);
+        marks.emplace_back(mark);
     }
+    return marks;
+}
+
+/// Marks that the car drifts round, each filling its ring as the car circles it, and the photo gauge that grows
+/// while it does.
+void AddCarMarks(UIPanel& hud, PhysicsCarBehavior& car) {
+    for (const auto& mark : AddMarks(hud)) {
+        mark->TrackedBody = car.Owner();
+        mark->TriggerZoneGO->Add<MarkDriftZone>().Target = mark;
+    }
+    Image& gauge = Plate(hud, AtTopRight(130, 260), {150, 150});
+    Picture(gauge, Emoji("📸"), {}, Vector2(100));
+    gauge.Owner().SetLocalScale(0);
+    car.PictureJaugeGO = gauge.Owner();
 }
 
 /// Follows the car from behind and above, turned by 45 degrees, as the joystick's aim is.
@@ -240,6 +276,7 @@ void AddScreens(DriftRun& run) {
 
     UIPanel& gameplay = Panel(ui, UIPanelName::GAMEPLAY);
     run.DistanceText = Text(Plate(gameplay, AtTop(110), {320, 110}), "0 m", {}, 70);
+    AddCarMarks(gameplay, *run.Car);
     Object& buttons = Group(gameplay, "SteeringButtons", AtBottom(200), {1080, 260});
     for (const bool left : {true, false}) {
         Button& button = IconButton(buttons, left ? "left" : "right", left ? Glyph::Left : Glyph::Right,
