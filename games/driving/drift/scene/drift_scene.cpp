@@ -7,6 +7,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/label.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/driving/drift/drift_ball.h"
 #include "games/driving/drift/drift_run.h"
@@ -116,7 +117,7 @@ PhysicsCarBehavior& AddCar() {
     body.FrozenRotation = kAllAxes;
     root.Add<BoxCollider>(Vector3(1.9f, 1, 4.2f), Vector3(0, 0.6f, 0)).Material = kSlippery;
     Object& model = root.AddChild("PlayerModel");
-    Model(model, "Body", Shape{CarBody(kPurple), Box({1.8f, 0.1f, 0.5f}, kInk).At(0, 1.35f, -2)});
+    Model(model, "Body", Shape{CarBody(kPurple), Box({1.8f, 0.1f, 0.5f}, kInk).At(0, 1.35f, -2)}).Add<KeepInSight>();
     auto& car = root.Add<PhysicsCarBehavior>();
     car.PlayerModel = model;
     car.Pivot = model;
@@ -183,7 +184,7 @@ PhysicsBallControl& AddBall() {
     body.FrozenRotation = {.X = true, .Z = true};
     ball.Add<SphereCollider>(1.2f);
     Object& model = ball.AddChild("PlayerModel");
-    Model(model, "Ball", Shared(Sphere, 1.2f, kOrange, 16));
+    Model(model, "Ball", Shared(Sphere, 1.2f, kOrange, 16)).Add<KeepInSight>();
     Model(model, "Nose", Shape{Cone(0.5f, 1.4f, kWhite, 8).Turned(90, 0, 0).At(0, 0, 1.3f)});
     auto& control = ball.Add<PhysicsBallControl>();
     control.PlayerModel = model;
@@ -267,10 +268,17 @@ void AddScreens(DriftRun& run) {
 
     UIPanel& title = Panel(ui, UIPanelName::TITLE_SCREEN);
     Logo(title, "DRIFT\nCAR", AtTop(360));
-    Pulse(PrimaryButton(title, "play", "SWIPE DRIFT", AtBottom(900)).OnClick(run, &DriftRun::StartSwipe));
-    SecondaryButton(title, "play-forces", "FORCES", AtBottom(720)).OnClick(run, &DriftRun::StartForces);
-    SecondaryButton(title, "play-joystick", "JOYSTICK", AtBottom(540)).OnClick(run, &DriftRun::StartJoystick);
-    SecondaryButton(title, "play-buttons", "TWO BUTTONS", AtBottom(360)).OnClick(run, &DriftRun::StartButtons);
+    // Two by two below the car, which waits in the middle of the screen.
+    constexpr Vector2 kChoice{480, 140};
+    constexpr float kUpper = 560, kLower = 390, kSide = 255;
+    Pulse(PillButton(title, "play", "SWIPE DRIFT", AtBottom(kUpper, -kSide), kGreen, kChoice)
+              .OnClick(run, &DriftRun::StartSwipe));
+    PillButton(title, "play-forces", "FORCES", AtBottom(kUpper, kSide), kBlue, kChoice)
+        .OnClick(run, &DriftRun::StartForces);
+    PillButton(title, "play-joystick", "JOYSTICK", AtBottom(kLower, -kSide), kBlue, kChoice)
+        .OnClick(run, &DriftRun::StartJoystick);
+    PillButton(title, "play-buttons", "TWO BUTTONS", AtBottom(kLower, kSide), kBlue, kChoice)
+        .OnClick(run, &DriftRun::StartButtons);
     Hint(title, kDriftCarHowToPlay, AtBottom(170));
     SettingsMenu(title);
 

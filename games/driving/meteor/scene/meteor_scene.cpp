@@ -8,6 +8,7 @@
 #include "engine/text/text_3d.h"
 #include "engine/ui/label.h"
 #include "framework/feedback/feedback_manager.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/driving/meteor/meteor_match.h"
 #include "games/driving/meteor/meteors.h"
@@ -157,7 +158,7 @@ PlayerCarBehavior& AddCar(PlanetScript& planet, Camera& camera, FeedbackManager&
     body.Drag = 2;
     root.Add<BoxCollider>(Vector3(1.9f, 1.5f, 4.2f), Vector3(0, 0.9f, 0));
     Object& carBody = root.AddChild("CarBody");
-    Model(carBody, "Model", Shape{Car(kOrange), RoverRack()});
+    Model(carBody, "Model", Shape{Car(kOrange), RoverRack()}).Add<KeepInSight>();
     auto& car = root.Add<PlayerCarBehavior>();
     car.CarBody = carBody;
     car.pivotTargetPosition = root.AddChild("Target").SetLocalPosition({0, 0, 5});
@@ -182,7 +183,7 @@ DriftSteerControl_Osvin& AddDriftCar(PlanetScript& planet, Camera& camera, Feedb
     root.Add<Body>().Drag = 10;
     root.Add<BoxCollider>(Vector3(1.9f, 1.5f, 4.2f), Vector3(0, 0.9f, 0));
     Object& model = root.AddChild("PlayerModel");
-    Model(model, "Model", Shape{Car(kRed), RoverRack()});
+    Model(model, "Model", Shape{Car(kRed), RoverRack()}).Add<KeepInSight>();
     auto& car = root.Add<DriftSteerControl_Osvin>();
     car.PlayerModel = model;
     car.IsAlive = true;

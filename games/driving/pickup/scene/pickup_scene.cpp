@@ -6,6 +6,7 @@
 #include "engine/render/environment.h"
 #include "engine/ui/label.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "games/driving/pickup/pickup.h"
 #include "games/shared/match/match_screens.h"
@@ -96,6 +97,7 @@ DriftController_Car& AddTaxi() {
     root.Add<BoxCollider>(Vector3(1.9f, 1.4f, 4.2f), Vector3(0, 0.7f, 0));
     Object& model = root.AddChild("PlayerModel");
     Model(model, "Cab", Shared(TaxiCab));
+    model.Add<KeepInSight>();
     auto& taxi = root.Add<DriftController_Car>();
     taxi.PlayerModel = model;
     taxi.EndDriftEase = Ease::OutSine;

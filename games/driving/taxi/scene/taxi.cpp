@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/motion/follow_game_object.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/driving/taxi/scene/taxi_stage.h"
 #include "kit/effects/effects.h"
 #include "kit/icons.h"
@@ -133,6 +134,7 @@ Dalvo_Player& AddTaxi(Camera& camera) {
     body.Add<BoxCollider>(Vector3(1.9f, 1.3f, 4.2f), Vector3(0, 0.9f, 0));
     body.AddChild("NearMiss").Add<BoxCollider>(Vector3(6, 2, 8), Vector3(0, 1, 0)).SetTrigger();
     Object& model = Model(body, "Model", Shared(TaxiCab));
+    model.Add<KeepInSight>();
 
     Object& feedbacks = NewObject("Feedbacks").SetPosition(kStart);
     auto& carrier = feedbacks.Add<FollowGameObject>();
