@@ -233,9 +233,10 @@ void AddHud(PlayerSliderBehavior& rider, GameManager_Mopek& manager, LevelManage
     hud.TextCurrentLevel = Text(gameplay, "1", AtTop(110, -340), 56);
     hud.TextNextLevel = Text(gameplay, "2", AtTop(110, 340), 56);
     hud.finalScoreText = Text(gameplay, "0", AtTop(200), 72, kYellow);
-    rider.scoreText = Text(gameplay, "0", AtCenter(420), 80);
-    rider.comboText = Text(gameplay, "x 1", AtCenter(330), 60, kYellow);
-    auto& gauge = Picture(gameplay, Glyph::Star, AtCenter(250), 90, kGreen);
+    // Spaced for their punches: a perfect jump swells the score and the combo at once.
+    rider.scoreText = Text(gameplay, "0", AtCenter(470), 80);
+    rider.comboText = Text(gameplay, "x 1", AtCenter(340), 60, kYellow);
+    auto& gauge = Picture(gameplay, Glyph::Star, AtCenter(210), 90, kGreen);
     gauge.Fill = FillMode::FromBottom;
     rider.comboGauge = gauge;
     auto& warning = Picture(gameplay, Glyph::Exclamation, AtCenter(-120), 200, kRed);
