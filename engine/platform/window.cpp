@@ -8,6 +8,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/input/screen.h"
 #include "engine/platform/window_input.h"
+#include "engine/platform/window_watch.h"
 #include "engine/render/gl/renderer.h"
 
 namespace recess {
@@ -83,6 +84,16 @@ bool IsTouchpadPress(const SDL_Event& event) {
 
 class SdlWindow final : public Window {
 public:
+    SdlWindow() = default;
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override {
+        m_Renderer.reset();
+        m_Context.reset();
+        m_Window.reset();
+        WindowWatch::Settle();
+    }
+
     /// Answers what went wrong, if anything.
     std::optional<std::string> Start(const std::string& title, std::optional<glm::ivec2> wantedSize) {
         if (!m_Video.HasDisplay) return "there is no display to open a window on";
@@ -100,6 +111,7 @@ public:
         if (!m_Context)
             return fmt::format("the game needs OpenGL ES 3.0, which this display lacks ({})", SDL_GetError());
 
+        WindowWatch::Watch(m_Window.get());
         SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
@@ -115,6 +127,7 @@ public:
         if (IsHidden()) SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) m_Closed = true;
+            WindowWatch::Follow(event);
             if (event.type == SDL_WINDOWEVENT) Follow(event.window);
             if (!IsTouchpadPress(event)) m_Input.Feed(event, m_Size);
         }
@@ -128,13 +141,15 @@ public:
         const float scale = m_Renderer->IsSoftware() ? std::min(1.f, kWidestSoftwarePicture / area.Width()) : 1;
         const Uint64 began = SDL_GetTicks64();
         m_Renderer->Draw(glm::round(area.Size() * scale));
+        // As late as can be, since the driver asks the window for its size as soon as the picture goes into it.
+        if (WindowWatch::CheckGone()) return;
         m_Renderer->Present(area.Min, area.Size());
         SDL_GL_SwapWindow(m_Window.get());
         if (m_Renderer->IsSoftware()) WatchSpeed(SDL_GetTicks64() - began);
     }
 
     bool DrawsSlowly() const override { return m_Renderer->IsSoftware(); }
-    bool IsClosed() const override { return m_Closed; }
+    bool IsClosed() const override { return m_Closed || WindowWatch::IsGone(); }
     bool IsHidden() const override {
         return SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
     }

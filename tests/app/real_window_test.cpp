@@ -124,6 +124,25 @@ TEST_F(RealWindow, SaysPlainlyWhenThereIsNoDisplayOrNoGraphics) {
     }
 }
 
+// As a window manager may do, and as `xdotool windowclose` does: every later request on the window fails.
+TEST_F(RealWindow, EndsAsFromItsCloseButtonWhenAnotherProgramDestroysTheWindow) {
+    // The window goes at another moment of the game's frame each time.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        PrefStore(DataFolder()).Set("quit", 0);
+        ASSERT_NO_FATAL_FAILURE(LaunchProbe());
+        Click(kButton + 45.f);
+        ASSERT_TRUE(Becomes("clicks", attempt + 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(7 * attempt));
+        Xdotool({"windowclose", "%1"});
+        EXPECT_EQ(m_Game->Wait(), 0) << m_Game->Output();
+        EXPECT_EQ(Stored<int>("quit"), 1);
+        std::istringstream lines(m_Game->Output());
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_THAT(line, MatchesRegex(R"(20[0-9-]+ [0-9:.]+ (debug|info|warning|error): .*)"));
+        }
+    }
+}
+
 TEST_F(RealWindow, SaysNothingButItsOwnLogOnStandardErrorWithOrWithoutSound) {
     ASSERT_NO_FATAL_FAILURE(LaunchProbe());
     EXPECT_EQ(Quit(), 0);
