@@ -25,7 +25,8 @@ void ResetClassWideState() {
 
 }
 
-Runtime::Runtime(SceneInfo scene, RunOptions options) : m_SavedData(std::make_unique<SavedData>(options.DataFolder)) {
+Runtime::Runtime(SceneInfo scene, RunOptions options)
+    : m_SavedData(std::make_unique<SavedData>(options.DataFolder, scene.Name)) {
     ResetClassWideState();
     Journal::Clear();
     Settings::Apply(options.Settings);
@@ -74,12 +75,13 @@ void Runtime::Frame() {
     world.DestroyDoomed();
     // Whatever appeared in this frame is set up before it is first drawn.
     world.RunFirstFrames();
-    Save();
 
     if (std::exchange(world.ReloadRequested, false)) {
         LoadScene();
         world.RunFirstFrames();
     }
+    // After the load, as what the old scene's last steps and the new one's first steps store belongs to this frame.
+    Save();
     Canvas::LayOutAll();
 }
 

@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -25,8 +27,25 @@ Failure LastSystemError(const fs::path& file) {
     return {fmt::format("{}: {}", file.string(), std::generic_category().message(errno))};
 }
 
+/// Opens a plain file only, and never waits to do so, as opening a pipe would. Null, with the reason, if it cannot.
+OpenFile OpenPlainFile(const fs::path& file, int flags, const char* mode, Failure& failure) {
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        failure = LastSystemError(file);
+        return nullptr;
+    }
+    struct stat status {};
+    OpenFile stream(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, mode) : nullptr);
+    if (!stream) {
+        failure = {file.string() + ": not a regular file"};
+        close(descriptor);
+    }
+    return stream;
+}
+
 bool WriteDurably(const fs::path& file, std::string_view bytes) {
-    const OpenFile stream(std::fopen(file.c_str(), "wb"));
+    Failure ignored;
+    const OpenFile stream(OpenPlainFile(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, "wb", ignored));
     return stream && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, stream.get()) == 1) &&
            std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
 }
@@ -55,8 +74,9 @@ bool Exists(const fs::path& file) {
 }
 
 Result<std::string> Read(const fs::path& file, std::size_t sizeLimit) {
-    const OpenFile stream(std::fopen(file.c_str(), "rb"));
-    if (!stream) return LastSystemError(file);
+    Failure failure;
+    const OpenFile stream(OpenPlainFile(file, O_RDONLY, "rb", failure));
+    if (!stream) return failure;
     std::string bytes;
     std::array<char, BUFSIZ> chunk;
     while (!std::feof(stream.get())) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -11,10 +13,20 @@ namespace recess {
 namespace {
 
 constexpr int kOpenPatienceMs = 3000;
-// A commit happens within a frame: better to retry it later than to stall the game.
-constexpr int kCommitPatienceMs = 100;
+/// An extended code of our own beside SQLite's, for a name that is not a plain file.
+constexpr int kNotAFile = SQLITE_CANTOPEN | (0xff << 8);
 constexpr int kModeSwitchAttempts = 50;
 constexpr int kModeSwitchPauseMs = 4;
+
+/// The text, or as much of it as fits in `PrefDatabase::kLongestText` bytes without cutting a character in two.
+std::string WithinLimit(std::string text) {
+    if (text.size() <= PrefDatabase::kLongestText) return text;
+    const auto isContinuation = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xc0) == 0x80; };
+    std::size_t end = PrefDatabase::kLongestText;
+    while (end > 0 && isContinuation(end)) --end;
+    text.resize(end);
+    return text;
+}
 
 class Statement {
 public:
@@ -57,7 +69,7 @@ public:
                 return static_cast<int>(
                     std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), IntLimits::min(), IntLimits::max()));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-            case SQLITE_TEXT: return Text(column);
+            case SQLITE_TEXT: return WithinLimit(Text(column));
             default: return std::nullopt;
         }
     }
@@ -78,6 +90,13 @@ std::string FileUri(const std::filesystem::path& file) {
         uri += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return uri;
+}
+
+/// Only a plain file can be a store, if there is anything under its name: opening a pipe waits for a writer, and the
+/// side files of a link are made beside its target, outside the data folder.
+bool IsPlainFileOrNothing(const std::filesystem::path& file) {
+    struct stat status {};
+    return lstat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
 void WriteRows(sqlite3* connection, const PrefChanges& changes) {
@@ -104,11 +123,16 @@ bool DatabaseError::Busy() const {
     return m_Code == SQLITE_BUSY;
 }
 
+bool DatabaseError::NotAFile() const {
+    return m_Code == kNotAFile;
+}
+
 void PrefDatabase::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
 PrefDatabase::PrefDatabase(const std::filesystem::path& file, Access access) {
+    if (!IsPlainFileOrNothing(file)) throw DatabaseError(kNotAFile, "not a regular file");
     const bool snapshot = access == Access::Snapshot;
     const std::string uri = FileUri(file) + (snapshot ? "?immutable=1" : "");
     const int mode = snapshot ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -136,9 +160,10 @@ PrefValues PrefDatabase::ReadAll() {
     return values;
 }
 
-void PrefDatabase::Write(const PrefChanges& changes) {
-    if (!m_ReadyToWrite) PrepareForWriting();
+void PrefDatabase::Write(const PrefChanges& changes, std::chrono::milliseconds patience) {
     sqlite3* connection = m_Connection.get();
+    sqlite3_busy_timeout(connection, static_cast<int>(patience.count()));
+    if (!m_ReadyToWrite) PrepareForWriting();
     Statement(connection, "BEGIN IMMEDIATE").Run();
     try {
         WriteRows(connection, changes);
@@ -151,7 +176,6 @@ void PrefDatabase::Write(const PrefChanges& changes) {
 
 void PrefDatabase::PrepareForWriting() {
     sqlite3* connection = m_Connection.get();
-    sqlite3_busy_timeout(connection, kCommitPatienceMs);
     // With a write-ahead log a commit is one append that waits for no disk, yet outlives a killed process.
     Statement(connection, "PRAGMA synchronous = NORMAL").Run();
     for (int attempt = 1; attempt < kModeSwitchAttempts; ++attempt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +21,8 @@ public:
     bool Damaged() const;
     /// Whether another process merely held the file for too long.
     bool Busy() const;
+    /// Whether the store's name belongs to something other than a plain file, such as a pipe or a link.
+    bool NotAFile() const;
 
 private:
     int m_Code;
@@ -33,12 +37,16 @@ public:
         Snapshot,
     };
 
+    /// The longest text that is read, in bytes. A longer one is cut short: every label that shows a stored text,
+    /// whatever was put in the file, must stay cheap to draw.
+    static constexpr std::size_t kLongestText = 1024;
+
     explicit PrefDatabase(const std::filesystem::path& file, Access access = Access::Shared);
 
     /// Checks the file and reads every key.
     PrefValues ReadAll();
-    /// Applies all the changes or none.
-    void Write(const PrefChanges& changes);
+    /// Applies all the changes or none, waiting no longer than `patience` for another process to let go of the file.
+    void Write(const PrefChanges& changes, std::chrono::milliseconds patience);
 
 private:
     struct Closer {

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/core/journal.h"
 #include "engine/storage/pref_database.h"
 
 namespace recess {
@@ -11,9 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using std::chrono::milliseconds;
+
 constexpr int kCommitsBetweenRetries = 60;
-/// Another game holds the file only for moments. Finding it busy this often in a row counts as a failure.
-constexpr int kMostBusyAttempts = 10;
+/// A commit happens within a frame, which must not wait for another program: the changes are kept and tried again
+/// on the next frame.
+constexpr milliseconds kFramePatience{0};
+/// At the end nothing comes later, so it is worth waiting a while.
+constexpr milliseconds kQuitPatience{5000};
+/// Another game holds the file only for moments, and may do so on many frames in a row. Finding it busy for this long
+/// is worth telling.
+constexpr std::chrono::seconds kBusyBorne{2};
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
@@ -34,7 +43,7 @@ PrefValues ReadStore(const fs::path& file) {
         // A snapshot does not see the write-ahead log, so it will do only where that holds nothing.
         std::error_code noLog;
         const bool logged = fs::file_size(WithSuffix(file, "-wal"), noLog) > 0 && !noLog;
-        if (error.Damaged() || error.Busy() || logged) throw;
+        if (error.Damaged() || error.Busy() || error.NotAFile() || logged) throw;
         return PrefDatabase(file, PrefDatabase::Access::Snapshot).ReadAll();
     }
 }
@@ -46,10 +55,14 @@ PrefStore::PrefStore(const fs::path& folder) : m_File(folder / kFileName) {
 }
 
 PrefStore::~PrefStore() {
-    m_BusyAttempts = 0;
-    do {
-        WritePending();
-    } while (m_BusyAttempts > 0 && m_BusyAttempts < kMostBusyAttempts);
+    WritePending(kQuitPatience);
+    if (m_Pending.empty()) return;
+    std::string lost;
+    for (const auto& [key, value] : m_Pending) {
+        lost += fmt::format("{}{}", lost.empty() ? "" : ", ", key);
+        if (value) std::visit([&](const auto& held) { lost += fmt::format(" = {}", held); }, *value);
+    }
+    Log::Error(fmt::format("These changes to {} were not saved: {}", m_File.string(), lost));
 }
 
 PrefValue PrefStore::Get(std::string_view key, PrefValue fallback) {
@@ -81,7 +94,12 @@ void PrefStore::Commit() {
         --m_CommitsToSkip;
         return;
     }
-    WritePending();
+    WritePending(kFramePatience);
+}
+
+void PrefStore::SaveNothing(StoreProblem reason) {
+    m_Problems.push_back(std::move(reason));
+    m_Saving = false;
 }
 
 std::vector<StoreProblem> PrefStore::TakeProblems() {
@@ -95,27 +113,45 @@ void PrefStore::Load() {
         m_Values = ReadStore(m_File);
     } catch (const DatabaseError& error) {
         // Saving a game that began without its progress would overwrite that progress.
-        error.Damaged() ? SetAside(error.what()) : StopSaving(error.what());
+        if (error.Damaged()) {
+            SetAside(error.what());
+        } else {
+            const char* message = error.NotAFile()
+                                      ? "Your saved progress is not in an ordinary file. This game will not be saved."
+                                      : "Your saved progress cannot be read. This game will not be saved.";
+            SaveNothing({message, fmt::format("{}: {}", m_File.string(), error.what())});
+        }
     }
 }
 
-void PrefStore::WritePending() {
+void PrefStore::WritePending(milliseconds patience) {
     if (m_Pending.empty() || !m_Saving) return;
-    const int busyAttempts = std::exchange(m_BusyAttempts, 0);
     try {
         if (!m_Database) {
             std::error_code reportedByOpening;
             fs::create_directories(m_File.parent_path(), reportedByOpening);
             m_Database = std::make_unique<PrefDatabase>(m_File);
         }
-        m_Database->Write(m_Pending);
+        m_Database->Write(m_Pending, patience);
         m_Pending.clear();
+        m_BusySince.reset();
     } catch (const DatabaseError& error) {
-        if (error.Busy()) m_BusyAttempts = busyAttempts + 1;
-        if (error.Busy() && m_BusyAttempts < kMostBusyAttempts) return;
-        if (!error.Busy()) m_Database.reset();
+        if (error.Busy()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - m_BusySince.value_or(now) >= kBusyBorne) {
+                ReportUnsaved("Another program is holding your saved progress. The game keeps trying to save it.",
+                              error.what());
+            }
+            m_BusySince = m_BusySince.value_or(now);
+            return;
+        }
+        m_Database.reset();
         m_CommitsToSkip = kCommitsBetweenRetries;
-        error.Damaged() ? SetAside(error.what()) : ReportUnsaved(error.what());
+        if (error.Damaged()) {
+            SetAside(error.what());
+        } else {
+            ReportUnsaved("Your progress cannot be saved just now. Is the disk full or read-only?", error.what());
+        }
     }
 }
 
@@ -124,7 +160,8 @@ void PrefStore::SetAside(const std::string& cause) {
     std::error_code error;
     fs::rename(m_File, aside, error);
     if (error) {
-        StopSaving(cause);
+        SaveNothing({"Your saved progress cannot be read. This game will not be saved.",
+                     fmt::format("{}: {}", m_File.string(), cause)});
         return;
     }
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -136,16 +173,9 @@ void PrefStore::SetAside(const std::string& cause) {
          fmt::format("{}: {}", m_File.string(), cause)});
 }
 
-void PrefStore::StopSaving(const std::string& cause) {
-    m_Problems.push_back({"Your saved progress cannot be read. This game will not be saved.",
-                          fmt::format("{}: {}", m_File.string(), cause)});
-    m_Saving = false;
-}
-
-void PrefStore::ReportUnsaved(const std::string& cause) {
+void PrefStore::ReportUnsaved(const std::string& message, const std::string& cause) {
     if (std::exchange(m_ReportedUnsaved, true)) return;
-    m_Problems.push_back({"Your progress cannot be saved just now. Is the disk full or read-only?",
-                          fmt::format("{}: {}", m_File.string(), cause)});
+    m_Problems.push_back({message, fmt::format("{}: {}", m_File.string(), cause)});
 }
 
 }

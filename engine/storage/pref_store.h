@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,17 +45,19 @@ public:
     void Erase(std::string_view key);
     void Clear();
 
-    /// Writes all changes as one transaction. After a failure they stay pending and are retried now and then.
+    /// Writes all changes as one transaction, without waiting for another process that holds the file. After a failure
+    /// they stay pending and are retried now and then; what is still pending when the store goes is logged.
     void Commit();
+    /// From now on nothing is written, and the player is told why.
+    void SaveNothing(StoreProblem reason);
     /// The problems met since the last call. A lasting one is given once.
     std::vector<StoreProblem> TakeProblems();
 
 private:
     void Load();
-    void WritePending();
+    void WritePending(std::chrono::milliseconds patience);
     void SetAside(const std::string& cause);
-    void StopSaving(const std::string& cause);
-    void ReportUnsaved(const std::string& cause);
+    void ReportUnsaved(const std::string& message, const std::string& cause);
 
     std::filesystem::path m_File;
     bool m_Saving = true;
@@ -64,7 +67,8 @@ private:
     PrefChanges m_Pending;
     std::vector<StoreProblem> m_Problems;
     int m_CommitsToSkip = 0;
-    int m_BusyAttempts = 0;
+    /// Since when another process has held the file, if it does.
+    std::optional<std::chrono::steady_clock::time_point> m_BusySince;
     bool m_ReportedUnsaved = false;
 };
 
