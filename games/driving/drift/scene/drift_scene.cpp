@@ -214,12 +214,13 @@ private:
     }
 };
 
-std::vector<Ref<Mark>> AddMarks(UIPanel& hud) {
+/// Three marks, `inward` of the middle of the right-hand straight and of its two bends.
+std::vector<Ref<Mark>> AddMarks(UIPanel& hud, float inward) {
     constexpr std::array kSpots{Vector3(0, 0, 0), Vector3(0, 0, 120), Vector3(0, 0, -120)};
     Object& rings = Row(hud, AtTop(260), 40);
     std::vector<Ref<Mark>> marks;
     for (const Vector3& spot : kSpots) {
-        Object& object = NewObject("Mark").SetPosition(spot + Vector3(kBendRadius - 30, 0, 0));
+        Object& object = NewObject("Mark").SetPosition(spot + Vector3(kBendRadius - inward, 0, 0));
         Unlit(object, "Ring", Shared(Ring, 3.f, 4.f, kYellow.WithAlpha(0.9f), 32), kUp * 0.06f);
         Model(object, "Post", Shared(Cylinder, 0.3f, 3.f, kYellow, 8), kUp * 1.5f);
         auto& mark = object.Add<Mark>();
@@ -237,7 +238,8 @@ std::vector<Ref<Mark>> AddMarks(UIPanel& hud) {
 /// Marks that the car drifts round, each filling its ring as the car circles it, and the photo gauge that grows
 /// while it does.
 void AddCarMarks(UIPanel& hud, PhysicsCarBehavior& car) {
-    for (const auto& mark : AddMarks(hud)) {
+    // On the inner half of the road, where the car can go round them without leaving it.
+    for (const auto& mark : AddMarks(hud, kTrackWidth / 4)) {
         mark->TrackedBody = car.Owner();
         mark->TriggerZoneGO->Add<MarkDriftZone>().Target = mark;
     }
@@ -318,7 +320,8 @@ void BuildDriftBallScene() {
     speed.Ball = ball;
     speed.Reading = Text(Plate(gameplay, AtTop(110, -200), {360, 110}), "SPEED 0", {}, 64);
     speed.Distance = Text(Plate(gameplay, AtTop(110, 200), {360, 110}), "0 m", {}, 64);
-    AddMarks(gameplay);
+    // Inside the track, where the ball may roll off the road.
+    AddMarks(gameplay, 30);
 }
 
 void BuildDriftCarScene() {
