@@ -126,6 +126,7 @@ TEST_F(TaxiLevel, AWonLevelStoresItsScoreAndPaysTheWalletOnceAtCashOut) {
 
 TEST_F(TaxiLevel, ACrashPaysNothingAndOffersARetry) {
     StartOnAnEmptyRoad();
+    EXPECT_THAT(ButtonNames(), testing::IsEmpty()) << "a press anywhere on the title is the first hold";
     Store("Coins", 10);
     m_Hand.Down();
     ASSERT_TRUE(PlayUntil([] { return Taxi().currentLane->laneId == 1 && !Taxi().IsSwitchingLane(); }, 2));
@@ -141,6 +142,11 @@ TEST_F(TaxiLevel, ACrashPaysNothingAndOffersARetry) {
     EXPECT_THAT(ShownPanels(), Contains("GAME_OVER"));
     EXPECT_EQ(Score(), paid) << "the switch under way never completes";
     EXPECT_THAT(Logged(LogLevel::Error), Contains("Collision with Taxi"));
+    Press("settings");
+    Play(0.5f);
+    EXPECT_THAT(ButtonNames(), Contains("sound")) << "the settings wait here";
+    Press("settings");
+    Play(0.5f);
     Press("retry");
     Frames(2);
     EXPECT_EQ(Prefs::GetInt("Coins"), 10);

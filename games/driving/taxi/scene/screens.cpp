@@ -26,7 +26,6 @@ void AddTitle(UIController& ui, Dalvo_GameManager& game) {
     // Low on the screen, behind the cab: the lanes ahead, where the first switch goes, stay in sight.
     Logo(panel, "TAXI\nLANES", AtBottom(500, -60));
     Hint(panel, kTaxiHowToPlay, AtBottom(170));
-    SettingsMenu(panel, AtTopLeft(110, 300));
 
     // Beside the road on the right, clear of the cab and the name.
     Object& tutorial = Group(panel, "FingerTutorial", AtBottom(560, 400));
@@ -86,6 +85,8 @@ void AddSuccess(UIController& ui, Dalvo_GameManager& game) {
 void AddGameOver(UIController& ui, Dalvo_GameManager& game) {
     UIPanel& panel = Panel(ui, UIPanelName::GAME_OVER);
     const ResultParts screen = GameOverScreen(panel, "CRASH!");
+    // Not on the title, where any press is the first hold and would switch a lane in place of opening the menu.
+    SettingsMenu(panel);
     screen.Detail.Text = "Your passenger got out on foot.";
     screen.Proceed.OnClick(game, &Dalvo_GameManager::Retry);
 }
