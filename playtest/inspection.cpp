@@ -222,7 +222,7 @@ std::vector<ShownText> TextsCutByTheEdge(float margin) {
     const Rect screen{Vector2(0), Screen::Size()};
     for (const auto& text : FindAllInScene<Text3D>()) {
         const Object& object = text->Owner();
-        if (LabelsAThing(object) || text->Text.empty() || text->Tint.a <= 0) continue;
+        if (!text->IsLive() || text->Text.empty() || text->Tint.a <= 0 || LabelsAThing(object)) continue;
         if (camera->WorldToScreen(object.Position()).z <= camera->NearPlane) continue;
         const Rect whole = text->ScreenBox(camera->View());
         const Rect seen = Common(whole, screen);

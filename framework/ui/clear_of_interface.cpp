@@ -2,6 +2,7 @@
 
 #include "engine/core/run_scoped.h"
 #include "engine/core/time.h"
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_3d.h"
 #include "engine/ui/queries.h"
@@ -67,6 +68,20 @@ void ClearOfTheInterface::ShowAgain() {
         if (drawable) drawable->SetEnabled(true);
     }
     m_Hidden.clear();
+}
+
+void WithinTheScreen::OnLateFrame() {
+    const auto camera = Camera::Main();
+    const auto text = Owner().Find<Text3D>();
+    if (!camera || !text || text->Text.empty()) return;
+    const Rect box = text->ScreenBox(camera->View());
+    const Rect room{Vector2(Margin), Screen::Size() - Margin};
+    // Along each axis: in from the low edge, or else in from the high one, and never wider than the room.
+    const Vector2 shift = glm::max(room.Min - box.Min, Vector2(0)) + glm::min(room.Max - box.Max, Vector2(0));
+    if (shift == Vector2(0) || box.Width() > room.Width() || box.Height() > room.Height()) return;
+    const Vector3 at = camera->WorldToScreen(Owner().Position());
+    if (at.z <= camera->NearPlane) return;
+    Owner().SetPosition(camera->ScreenToWorld(at + Vector3(shift, 0)));
 }
 
 }

@@ -27,4 +27,15 @@ private:
     std::vector<Ref<Drawable>> m_Hidden;
 };
 
+/// Keeps the 3D text on its object inside the screen, such as a gain that floats up where a block broke by the edge:
+/// wherever the edges would cut its letters, the object moves in across the view, just far enough.
+class WithinTheScreen : public Component {
+public:
+    /// The room, in screen pixels, between the letters and the edges.
+    float Margin = 12;
+
+private:
+    void OnLateFrame() override;
+};
+
 }

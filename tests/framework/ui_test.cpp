@@ -1,3 +1,5 @@
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
 #include "engine/text/text_3d.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -8,6 +10,7 @@
 #include "framework/flow/progress_faker.h"
 #include "framework/flow/roles.h"
 #include "framework/ui/canvas_helper.h"
+#include "framework/ui/clear_of_interface.h"
 #include "framework/ui/displayers.h"
 #include "framework/ui/hud.h"
 #include "tests/framework/framework_test.h"
@@ -24,6 +27,30 @@ protected:
         return AddPanels(names);
     }
 };
+
+// A gain that would stand half off the screen moves in just far enough; one well inside stays where it is.
+TEST_F(Panels, AWorldTextKeptWithinTheScreenMovesInFromTheEdges) {
+    LaunchEmpty();
+    NewObject("Camera").SetPosition({0, 0, -10}).Add<Camera>();
+    const auto gain = [](Vector3 at) -> Text3D& {
+        Object& text = NewObject("Points").SetPosition(at);
+        text.Add<WithinTheScreen>();
+        return text.Add<Text3D>("+20$", 1.f);
+    };
+    const Text3D& inside = gain({0, 0, 0});
+    const Text3D& left = gain({-3.2f, 0, 0});
+    const Text3D& corner = gain({3.1f, 5.6f, 0});
+    Frames(1);
+    const Rect screen = Rect{Vector2(12), Screen::Size() - 12.f}.Grown(Vector2(0.5f));
+    const Viewpoint view = Camera::Main()->View();
+    EXPECT_EQ(inside.Owner().Position(), Vector3(0));
+    for (const Text3D* text : {&left, &corner}) {
+        const Rect box = text->ScreenBox(view);
+        EXPECT_TRUE(screen.Contains(box.Min) && screen.Contains(box.Max)) << text->Owner().Position().x;
+        EXPECT_NEAR(text->Owner().Position().z, 0, 1e-3f) << "it moves across the view, not nearer";
+    }
+    EXPECT_NEAR(left.ScreenBox(view).Min.x, 12, 0.5f) << "just far enough";
+}
 
 TEST_F(Panels, CrossFadeEvenWhilePausedAndALateShowOutlivesAnEarlierHide) {
     UIController& ui = Begin();

@@ -135,10 +135,11 @@ GameplayParts AddGameplay(UIController& ui, const Stage& stage, UIHandler_Rinza&
     hud._playerFoundGO = found;
     Text(found, "PLAYERS FOUND", AtBottom(50), 60);
 
-    Object& left = Group(panel, "PlayersLeft", AtTopRight(150, 280), {240, 220});
-    Plate(left, {}, {240, 220});
-    hud._playerLeftNumberText = Text(left, "", AtTop(70), 110, kYellow);
-    hud._playerLeftText = Text(left, "PLAYERS\nLEFT", AtBottom(60), 40);
+    // Tall enough for the number to swell when a player drops out without touching the words below it.
+    Object& left = Group(panel, "PlayersLeft", AtTopRight(150, 295), {240, 250});
+    Plate(left, {}, {240, 250});
+    hud._playerLeftNumberText = Text(left, "", AtTop(66), 100, kYellow);
+    hud._playerLeftText = Text(left, "PLAYERS\nLEFT", AtBottom(50), 38);
     hud._playerLeftGO = left.SetActive(false);
 
     Object& versus = Group(panel, "Versus", AtCenter(200), {400, 200});
@@ -213,7 +214,8 @@ SuccessParts AddSuccess(UIController& ui, const Stage& stage, UIHandler_Rinza& h
     Rays(panel, AtTop(560), 1500, kWhite.WithAlpha(0.45f));
     ConfettiOnShow(panel);
     hud._levelWonText = Text(panel, "", AtTop(300), 110, kYellow);
-    Resize(*hud._levelWonText, {1000, 260});
+    // Narrow enough to leave the shop button in the top right corner clear.
+    Resize(*hud._levelWonText, {640, 260});
 
     if (InArena(stage)) {
         board.successLeaderboardElements = RankingRows(panel, kRankingRows, AtTop(730));

@@ -13,9 +13,10 @@ namespace recess::tanks {
 class EdgeMark : public Component {
 public:
     Ref<UIRect> Arrow;
-    /// Kept free at the bottom left, and at the top right where the scores are.
+    /// Kept free at the bottom left, and at the top right where the scores are: an arrow there, half as high as
+    /// the turned arrow's box, stays below the third row.
     Vector2 LowMargin{60};
-    Vector2 HighMargin{60, 270};
+    Vector2 HighMargin{60, 330};
 
 private:
     void OnLateFrame() override;

@@ -343,6 +343,8 @@ void AddFeedback() {
     auto& feedback = NewObject("Feedback").Add<FeedbackManager>();
     auto& text = NewTemplate("Points").Add<Text3D>("", 1.3f);
     text.FacesCamera = text.AlwaysOnTop = true;
+    // A block broken by the edge of the view still shows its whole gain.
+    text.Owner().Add<WithinTheScreen>();
     feedback.RichFeedback = text;
     feedback.ExplosionParticles = Explosion(feedback.Owner().AddChild("Burst"));
 }

@@ -55,7 +55,8 @@ void AddUpgradeCard(UIPanel& panel, Upgrade& upgrade, std::string name, Sprite p
 
     auto& badge = card.Owner().Add<AffordableBadge>();
     badge.Offer = upgrade;
-    badge.Sign = Badge(card, AtTopRight(12, 0)).Owner();
+    // On the card's corner, above the name, which it would otherwise cover as it pulses.
+    badge.Sign = Badge(card, AtTopRight(10, -16)).Owner();
 }
 
 /// What the desk earns while the player is away. The idle wallet's own rate is left out: this game supplies none,
