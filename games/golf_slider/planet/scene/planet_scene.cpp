@@ -102,8 +102,9 @@ void BuildPlanetGolfScene() {
     const HoleFrame frame = AddHoleFrame("PLANET\nGOLF", kPlanetGolfHowToPlay, Replay::SameCourse,
                                          [] { return PlayerGolfBall::Instance && PlayerGolfBall::Instance->isDead; });
     ball.distanceFinish = Text(frame.Gameplay, "0m", AtTop(100), 64, kYellow);
-    // High enough above the charge, whose font grows as it fills and which swells to twice its size when let go.
-    Text(frame.Gameplay, "POWER", AtBottom(640), 44);
+    // Beside the charge, clear of the ball and of the charge, whose font grows as it fills and which swells to
+    // twice its size when let go.
+    Text(frame.Gameplay, "POWER", AtBottom(480, -340), 44);
     ball.forceGauge = Text(frame.Gameplay, "0%", AtBottom(480), 72, kWhite);
     InputButton(frame.Gameplay, "Jump", Glyph::ArrowUp, AtBottom(260), kCoral, 230);
     InputButton(frame.Gameplay, "Fire1", Glyph::Retry, AtBottomRight(150, 260), kBlue, 170);
