@@ -155,5 +155,25 @@ TEST_F(WordIslands, HoldersListOnlyTheirFreeNeighbours) {
     EXPECT_THAT(alone.FreeNeighboors(), IsEmpty());
 }
 
+// The widest letters with the only two-digit value keep their points in the tile's corner, clear of the letter, as
+// the camera sees the first island.
+TEST_F(WordIslands, APointsCountStaysClearOfItsLetter) {
+    const Viewpoint view = Camera::Main()->View();
+    int looked = 0;
+    for (const auto& tile : Island(0).TilesInIsland) {
+        for (const char* letter : {"Q", "W", "M"}) {
+            tile->LetterDisplayer->Text = letter;
+            tile->ValueDisplayer->Text = "10";
+            const Rect letterBox = tile->LetterDisplayer->ScreenBox(view),
+                       points = tile->ValueDisplayer->ScreenBox(view);
+            const Rect common{glm::max(letterBox.Min, points.Min), glm::min(letterBox.Max, points.Max)};
+            EXPECT_TRUE(common.Width() <= 0 || common.Height() <= 0)
+                << letter << ": " << testing::PrintToString(letterBox.Max) << " " << testing::PrintToString(points.Min);
+            ++looked;
+        }
+    }
+    EXPECT_GT(looked, 0);
+}
+
 }
 }

@@ -35,8 +35,8 @@ Fornu_Tile& TileModel(Object& parent) {
     tile.LetterDisplayer = face.Add<Text3D>("A", 0.85f, kInk);
     tile.LetterDisplayer->FacesCamera = true;
     tile.LetterDisplayer->Effects.OutlineWidth = 0;
-    Object& points = letter.AddChild("Points").SetLocalPosition({0.42f, 0.55f, -0.42f});
-    tile.ValueDisplayer = points.Add<Text3D>("1", 0.32f, kSlate);
+    Object& points = letter.AddChild("Points").SetLocalPosition({0.46f, 0.5f, -0.55f});
+    tile.ValueDisplayer = points.Add<Text3D>("1", 0.28f, kSlate);
     tile.ValueDisplayer->FacesCamera = true;
     tile.ValueDisplayer->Effects.OutlineWidth = 0;
     tile.LetterGO = letter;
