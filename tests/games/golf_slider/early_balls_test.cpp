@@ -161,6 +161,24 @@ TEST_F(EarlyBall, AHopIsPlacedOnTheIslandItReachedOnceTheBallLies) {
     EXPECT_THAT(ball.Owner().Position(), IsNear(ball.allIsland[1]->Position() + Vector3(0, 11, 0), 0.05f));
 }
 
+TEST_F(EarlyBall, TheResultCardOffersANewCourseOnlyWhereThereIsOne) {
+    struct Case {
+        const char* Scene;
+        const char* Line;
+        bool Next;
+    };
+    for (const Case& test : {Case{"golf-islands", "A new course is waiting.", true},
+                             Case{"golf-planet", "Tee off on this hole again.", false},
+                             Case{"golf-island-hop", "Tee off on this hole again.", false}}) {
+        Launch(test.Scene);
+        ASSERT_EQ(Autoplay(Goal::Win, 120), Outcome::Won) << test.Scene;
+        Play(1);
+        EXPECT_THAT(VisibleTexts(), Contains(test.Line)) << test.Scene;
+        EXPECT_EQ(testing::Value(ButtonNames(), Contains("next")), test.Next) << test.Scene;
+        EXPECT_THAT(ButtonNames(), Contains("retry")) << test.Scene;
+    }
+}
+
 TEST_F(EarlyBall, TheHopBallTurnsRoundAtOnceOrHeldStillOverASecond) {
     auto& ball = Start<PlayerGolfBall_V2>("golf-island-hop");
     Body& body = *ball.body;
