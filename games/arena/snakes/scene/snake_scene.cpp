@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_3d.h"
 #include "framework/feedback/feedback_manager.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/arena/snakes/enemy_snake.h"
 #include "games/arena/snakes/orbs.h"
 #include "games/arena/snakes/player_snake.h"
@@ -189,6 +190,7 @@ PlayerSnake& AddPlayerSnake(PlanetScript& planet, const Layers& layers, const Te
     auto& snake = root.Add<PlayerSnake>();
     snake.attractorPlanet = planet;
     Object& head = AddHead(root, layers.PlayerHead, "Player");
+    head.Add<KeepInSight>();
     snake.pivotTargetPosition = root.AddChild("Target");
     Furnish(snake, top, head, templates);
     snake.InfoDisplayer3D = AddTag(root, {0, 2, 3.4f});

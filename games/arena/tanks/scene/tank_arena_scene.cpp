@@ -11,6 +11,7 @@
 #include "framework/feedback/feedback_manager.h"
 #include "framework/motion/follow_game_object.h"
 #include "framework/ui/clear_of_interface.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/arena/tanks/ai_map.h"
 #include "games/arena/tanks/ai_mind.h"
 #include "games/arena/tanks/cash.h"
@@ -291,6 +292,7 @@ void AddLaserSight(Tank& tank) {
 Tank& AddHuman(Leaderboard& board) {
     IOPlayer& player = AddPlayer(board, "Human", true, kBlue);
     Tank& tank = BuildTank("PlayerTank", {0, 0, -6}, 0);
+    tank.Owner().Add<KeepInSight>();
     player.ControlledTank = tank;
     auto& brusko = NewObject("PlayerControl").Add<PlayerBrusko>();
     brusko.SelfIOPlayer = player;

@@ -5,6 +5,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/basketball/cut_and_dunk/screens.h"
 #include "games/basketball/scene/hoop_model.h"
 #include "games/shared/cables/basket_ball_passive.h"
@@ -124,6 +125,7 @@ Body& LevelSketch::Ball(Vector2 at) {
     ball.Add<SphereCollider>(kBallRadius).Material = kLeather;
     Model(ball, "Model", Shared(Basketball, kOrange, kInk));
 
+    ball.Add<KeepInSight>();
     auto& rules = ball.Add<PhysicsBasketBall>();
     rules.impactParticles = Puff(ball.AddChild("Impact"));
     rules.DunkParticles = StarBurst(ball.AddChild("Dunk"));

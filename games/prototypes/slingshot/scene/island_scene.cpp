@@ -7,6 +7,7 @@
 #include "framework/motion/motion_scripts.h"
 #include "framework/motion/tween_components.h"
 #include "framework/ui/displayers.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/prototypes/common/scene/frame.h"
 #include "games/prototypes/common/scene/star_props.h"
 #include "games/prototypes/common/star_token.h"
@@ -151,6 +152,7 @@ void AddBall() {
     body.MaxAngularSpeed = 40;
     ball.Add<SphereCollider>(kBallRadius);
 
+    ball.Add<KeepInSight>();
     auto& player = ball.Add<SlingshotPlayer>();
     player.JumpForce = {620, 0, 620};
     player.Trajectory = AddArrow(ball);

@@ -4,6 +4,7 @@
 #include "framework/launch/control_zone_2d.h"
 #include "framework/launch/slingshot_player_2d.h"
 #include "framework/launch/trajectory_simulation.h"
+#include "framework/ui/keep_in_sight.h"
 #include "games/prototypes/common/scene/frame.h"
 #include "games/prototypes/common/scene/star_props.h"
 #include "games/prototypes/common/star_token.h"
@@ -80,6 +81,7 @@ void AddBall() {
     ball.Add<Body2D>().FrozenRotation = true;
     ball.Add<CircleCollider2D>(kBallRadius);
 
+    ball.Add<KeepInSight>();
     auto& player = ball.Add<SlingshotPlayer2D>();
     player.JumpForce = player.MaxJumpForce = {450, 750};
     DressBall(player, kBallRadius);
