@@ -1,3 +1,4 @@
+#include "engine/core/scene.h"
 #include "playtest/inspection.h"
 #include "tests/support/play_test.h"
 
@@ -24,6 +25,8 @@ TEST_F(PlayButton, StartsTheGameAndIsNotItsFirstTap) {
                           {"magnet", nullptr, nullptr, "Clicked"},
                           {"aqueduct", nullptr, nullptr, "Clicked"},
                           {"word-islands", nullptr, nullptr, "Clicked"}}) {
+        // A build of a few families leaves the others' scenes out.
+        if (!FindScene(c.Scene)) continue;
         SCOPED_TRACE(c.Scene);
         Launch(c.Scene);
         Press("play");
