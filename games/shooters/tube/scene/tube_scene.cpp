@@ -12,6 +12,7 @@
 #include "framework/feedback/feedback_manager.h"
 #include "framework/motion/follow_game_object.h"
 #include "framework/ui/clear_of_interface.h"
+#include "framework/ui/keep_in_sight.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/util/value_convertor.h"
 #include "games/shooters/tube/rings.h"
@@ -90,6 +91,7 @@ BehaviourShip_Felmi& AddShip() {
     ship.pickupPowerupFreezeTime = 0.4f;
 
     Object& model = Model(object, "Model", Shared(ShipHull));
+    model.Add<KeepInSight>();
     ship.shipMaterial = MakeMaterial(Material{.Tint = kWhite, .Gloss = 0.6f});
     model.Get<MeshRenderer>().SetMaterial(ship.shipMaterial);
     auto& tint = object.Add<ColorTintFade>();
@@ -254,19 +256,20 @@ Label& Flash(UIPanel& panel, std::string text, float down, Color color) {
 
 Button& UpgradeCard(UIPanel& panel, std::string name, std::string caption, Icon icon, Color color, float right,
                     Ref<Label>& level, Ref<Label>& price) {
-    Button& card = PillButton(panel, std::move(name), "", AtBottom(300, right), color, {330, 300});
-    Text(card, std::move(caption), AtTop(46), 44);
-    Picture(card, icon, AtCenter(20, -100), 64);
-    level = Text(card, "", AtCenter(20, 40), 50);
-    price = InkText(Plate(card, AtBottom(70), {270, 86}, kWhite), "", {}, 52);
+    Button& card = PillButton(panel, std::move(name), "", AtBottom(172, right), color, {330, 260});
+    Text(card, std::move(caption), AtTop(40), 44);
+    Picture(card, icon, AtCenter(16, -100), 64);
+    level = Text(card, "", AtCenter(16, 40), 50);
+    price = InkText(Plate(card, AtBottom(62), {270, 82}, kWhite), "", {}, 52);
     return card;
 }
 
 void AddTitle(UIController& ui, HUDmanager_Felmi& hud) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
-    Logo(panel, "TUBE\nSHOOTER", AtTop(470));
-    hud.LevelTitle = Text(panel, "", AtTop(250), 80);
-    const LevelBarParts bar = LevelBar(panel, AtTop(720));
+    // The level over the title, and the title over the tube, so that the ring ahead and the ship stay in sight.
+    hud.LevelTitle = Text(panel, "", AtTop(120), 70);
+    const LevelBarParts bar = LevelBar(panel, AtTop(235));
+    Logo(panel, "TUBE\nSHOOTER", AtTop(480));
     hud.TextCurrentLevel = bar.From;
     hud.TextNextLevel = bar.To;
     hud.firePower =
@@ -275,7 +278,7 @@ void AddTitle(UIController& ui, HUDmanager_Felmi& hud) {
     hud.fireRate = UpgradeCard(panel, "upgrade-rate", "RATE", Icon::Stopwatch, kTeal, 190, hud.valueFireRate,
                                hud.priceFireRateUpgrade);
     hud.fireRate->OnClick(hud, &HUDmanager_Felmi::UpgradeFireRate);
-    Hint(panel, kTubeHowToPlay, AtBottom(560));
+    Hint(panel, kTubeHowToPlay, AtBottom(378));
     hud.fingerTuto = Picture(panel, Icon::Hand, AtCenter(-160, 180), 150).Owner();
     SettingsMenu(panel);
 }
