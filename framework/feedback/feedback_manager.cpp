@@ -40,26 +40,40 @@ Rect Footprint(Text3D& text, const Viewpoint& view, Vector3 drift, float scale) 
     return {glm::min(first.Min, last.Min), glm::max(first.Max, last.Max)};
 }
 
+/// The places of the other floating texts under `holder`, at the size of a new one.
+std::vector<Rect> OtherFloatingTexts(const Object& holder, const Text3D& text, const Viewpoint& view, float scale) {
+    std::vector<Rect> boxes;
+    for (const Ref<Object>& child : holder.Children()) {
+        if (child.Get() == &text.Owner() || !child->IsActive()) continue;
+        if (const auto other = child->Find<Text3D>()) boxes.push_back(Footprint(*other, view, Vector3(0), scale));
+    }
+    return boxes;
+}
+
 /// Moves a floating text down the screen, or else up, by as little as lets it keep clear of every text of the interface
-/// on its way, and answers how much of its drift it keeps: all of it, half or none. Where no such place is near, it
-/// stays where it is and drifts on.
-float FindAPlace(Text3D& text, Vector3 drift, float scale) {
+/// and of the other floating texts under `holder` on its way, and answers how much of its drift it keeps: all of it,
+/// half or none. A text that the screen's side would cut comes in far enough to be read whole. Where no such place is
+/// near, it stays where it is and drifts on.
+float FindAPlace(Text3D& text, Vector3 drift, float scale, const Object& holder) {
     const auto camera = Camera::Main();
     if (!camera) return 1;
     const Viewpoint view = camera->View();
     std::vector<Rect> taken;
     for (const Rect& label : ReadableInterfaceTexts()) taken.push_back(label.Grown(Vector2(kClearance)));
+    std::ranges::move(OtherFloatingTexts(holder, text, view, scale), std::back_inserter(taken));
     const Rect screen{Vector2(0), Screen::Size()};
     for (const float kept : {1.f, 0.5f, 0.f}) {
         const Rect box = Footprint(text, view, drift * kept, scale);
+        const float in = std::max(screen.Min.x - box.Min.x, 0.f) - std::max(box.Max.x - screen.Max.x, 0.f);
         const float step = box.Height() / 2;
         for (int i = 0; i <= 2 * kMostSteps; ++i) {
-            const float shift = step * static_cast<float>(i % 2 == 0 ? -i / 2 : (i + 1) / 2);
-            const Rect moved{box.Min + Vector2(0, shift), box.Max + Vector2(0, shift)};
+            const Vector2 shift{in, step * static_cast<float>(i % 2 == 0 ? -i / 2 : (i + 1) / 2)};
+            const Rect moved{box.Min + shift, box.Max + shift};
             if (moved.Min.y < screen.Min.y || moved.Max.y > screen.Max.y) continue;
             if (std::ranges::any_of(taken, [&](const Rect& label) { return moved.Overlaps(label); })) continue;
             const Vector3 at = view.WorldToViewport(text.Owner().Position());
-            text.Owner().SetPosition(view.ViewportToWorld({at.x, at.y + shift / screen.Max.y, at.z}));
+            text.Owner().SetPosition(
+                view.ViewportToWorld({at.x + shift.x / screen.Max.x, at.y + shift.y / screen.Max.y, at.z}));
             return kept;
         }
     }
@@ -103,7 +117,7 @@ void FeedbackManager::Show3DRichFeedback(const std::string& txt, Vector3 p, floa
     p.x += Random().Float(-1, 1);
     p.y += Random().Float(0, 1);
     text.SetLocalEuler(RandomTilt()).SetPosition(p);
-    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 2.f, scale);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 2.f, scale, Owner());
     Drift(text, parent, kUp * 2.f * kept, kRiseSeconds);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
@@ -111,7 +125,7 @@ void FeedbackManager::Show3DRichFeedback(const std::string& txt, Vector3 p, floa
 void FeedbackManager::ShowDunk3DRichFeedback(const std::string& txt, Vector3 p, Vector3 offset, float duration,
                                              Color color, float scale, const Ref<Object>& parent) {
     Object& text = NewText(txt, color, parent).SetEuler(RandomTilt()).SetPosition(p + offset);
-    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 3.f, scale);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), kUp * 3.f, scale, Owner());
     Drift(text, parent, parent ? Vector3(-text.LocalPosition().x, 0.5f, 0) : kUp * 3.f * kept, kRiseSeconds);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
@@ -119,7 +133,7 @@ void FeedbackManager::ShowDunk3DRichFeedback(const std::string& txt, Vector3 p, 
 void FeedbackManager::Show3DFeedBack(const std::string& txt, Vector3 p, Vector3 offset, float duration, Color color,
                                      float scale, const Ref<Object>& parent) {
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale, Owner());
     Drift(text, parent, offset * kept, duration);
     PopInAndOut(text, scale, duration).ThenDeactivate();
 }
@@ -128,7 +142,7 @@ void FeedbackManager::Show3DFeedBackScaling(const std::string& txt, Vector3 p, V
                                             Color color, float scale, const Ref<Object>& parent) {
     constexpr float kShrinkSeconds = 1;
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale, Owner());
     Drift(text, parent, offset * kept, duration + kShrinkSeconds);
     GrowAndVanish(text, scale, duration, kShrinkSeconds);
 }
@@ -137,7 +151,7 @@ void FeedbackManager::Show3DFeedbackBouncing(const std::string& txt, Vector3 p, 
                                              Color color, float scale, const Ref<Object>& parent) {
     const float growSeconds = 0.8f * duration;
     Object& text = NewText(txt, color, parent).SetPosition(p);
-    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale);
+    const float kept = parent ? 1 : FindAPlace(text.Get<Text3D>(), offset, scale, Owner());
     Drift(text, parent, offset * kept, growSeconds).Ease(Ease::OutBounce);
     GrowAndVanish(text, scale, growSeconds, duration - growSeconds).Ease(Ease::OutBack);
 }

@@ -1,4 +1,6 @@
+#include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/text/text_3d.h"
 #include "engine/ui/image.h"
 #include "framework/camera/camera_feedback.h"
@@ -63,6 +65,27 @@ TEST_F(Feedback, EachTextTravelsItsWayAndLeavesOnTime) {
         Play(0.12f);
         EXPECT_FALSE(FindInScene<Text3D>());
         EXPECT_EQ(!text, c.Destroyed);
+    }
+}
+
+TEST_F(Feedback, FloatingTextsComeInFromTheSideAndKeepClearOfEachOther) {
+    FeedbackManager& feedback = Begin();
+    auto& camera = Make<Camera>();
+    camera.Orthographic = true;
+    camera.OrthographicSize = 9.6f;
+    // Three gains at once on the left edge of the screen, which shows 5.4 units each side of the middle.
+    for (const char* gain : {"+2$", "+1$", "+1$"})
+        feedback.Show3DFeedbackBouncing(gain, {-5.3f, 0, 10}, kUp, 1, kBlack, 2);
+    // Grown to their full size.
+    Play(0.8f);
+    const Rect screen{Vector2(0), Screen::Size()};
+    std::vector<Rect> boxes;
+    for (const auto& text : FindAllInScene<Text3D>()) boxes.push_back(text->ScreenBox(camera.View()));
+    ASSERT_EQ(boxes.size(), 3u);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].Min.x, screen.Min.x - 1) << "text " << i << " is cut by the edge";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << "texts " << i << " and " << j << " pile up";
     }
 }
 
