@@ -291,7 +291,7 @@ UpgradeCardParts UpgradeCard(Object& row, std::string name, std::string caption,
     Text(card, std::move(caption), AtTop(38), 36);
     Picture(card, icon, AtCenter(28), 60);
     UpgradeCardParts parts;
-    parts.Level = Text(card, "", AtCenter(-34), 34);
+    parts.Level = Text(card, "", AtCenter(-26), 34);
     parts.Price = InkText(Plate(card, AtBottom(44), {210, 64}, kWhite), "", {}, 40);
     return parts;
 }
@@ -380,7 +380,10 @@ void AddCounters(UIController& ui, PlayerIdleController& player) {
 
 void AddTitle(UIController& ui, GameManager_Kastu& manager, HudManager_Kastu& hud) {
     UIPanel& panel = Panel(ui, UIPanelName::TITLE_SCREEN);
-    TitleScreen(panel, "COIN\nPUSHER", kCoinPusherHowToPlay).Play.OnClick(manager, &GameManager_Kastu::StartSession);
+    const TitleParts title = TitleScreen(panel, "COIN\nPUSHER", kCoinPusherHowToPlay);
+    title.Play.OnClick(manager, &GameManager_Kastu::StartSession);
+    // Below the balance and the diamonds.
+    Place(title.Logo, AtTop(530));
     hud.fingerTuto = Picture(panel, Icon::Hand, AtCenter(-250, -200), 150).Owner();
 }
 

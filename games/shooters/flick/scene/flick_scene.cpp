@@ -94,7 +94,7 @@ void BuildInterface(GameManager_Cobel& game, ControlManager_Cobel*& control) {
     gameplay.Registry = game.HUDm;
     gameplay.scoreText = Text(group, "0", AtTop(130), 120, kYellow);
     Image& plate = Plate(group, AtBottom(200), {440, 120});
-    Resize(Text(plate, "POWER", AtLeft(130), 44), {220, 80});
+    Resize(Text(plate, "POWER", AtLeft(40), 44), {220, 80});
     gameplay.powerText = Resize(Text(plate, "0", AtRight(80), 60, kOrange), {130, 80});
     Object& howTo = Group(group, "HowTo");
     Logo(howTo, "FLICK\nKICK", AtTop(440));

@@ -153,8 +153,8 @@ void BuildLanesScene() {
     count.Text = Text(hud, "", AtTop(130), 64);
     count.Volleys = Text(hud, "", AtTop(220), 46, kYellow);
     count.Title = Group(hud, "Title");
-    Logo(*count.Title, "TOWER\nLANES", AtTop(420));
-    Hint(*count.Title, kLanesHowToPlay, AtBottom(220));
+    Logo(*count.Title, "TOWER\nLANES", AtTop(480));
+    Hint(*count.Title, kLanesHowToPlay, AtBottom(92));
     AddDeveloperOverlay();
 }
 

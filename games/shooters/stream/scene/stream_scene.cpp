@@ -109,7 +109,7 @@ void BuildInterface(ManageShoot_Dremo& launcher) {
     gameplay.type = UI_Types::GamePlay;
     gameplay.Registry = launcher.HUDm;
     gameplay.scoreText = Text(group, "0", AtTop(130), 110, kYellow);
-    gameplay.countBall = Counter(group, Icon::Target, "5", AtTopRight(170, 260), 200);
+    gameplay.countBall = Counter(group, Icon::Target, "5", AtTopRight(170, 130), 200);
 
     auto& screens = group.Add<StreamScreens>();
     screens.Launcher = launcher;
