@@ -25,6 +25,8 @@ Object& Dress(Text3D& text, const std::string& txt, Color color) {
 
 /// How far, in screen pixels, a floating text keeps from the interface's texts, as shakes and the camera move it.
 constexpr float kClearance = 60;
+/// How far in from the screen's side a floating text is brought, as it grows past its size when it pops in.
+constexpr float kSideMargin = 24;
 /// How far a floating text may be moved, in steps of half its height, to find a place of its own.
 constexpr int kMostSteps = 8;
 
@@ -64,7 +66,8 @@ float FindAPlace(Text3D& text, Vector3 drift, float scale, const Object& holder)
     const Rect screen{Vector2(0), Screen::Size()};
     for (const float kept : {1.f, 0.5f, 0.f}) {
         const Rect box = Footprint(text, view, drift * kept, scale);
-        const float in = std::max(screen.Min.x - box.Min.x, 0.f) - std::max(box.Max.x - screen.Max.x, 0.f);
+        const float in = std::max(screen.Min.x + kSideMargin - box.Min.x, 0.f) -
+                         std::max(box.Max.x - screen.Max.x + kSideMargin, 0.f);
         const float step = box.Height() / 2;
         for (int i = 0; i <= 2 * kMostSteps; ++i) {
             const Vector2 shift{in, step * static_cast<float>(i % 2 == 0 ? -i / 2 : (i + 1) / 2)};

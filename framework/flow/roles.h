@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/sequence.h"
+#include "engine/math/vector.h"
 
 // What the level flow asks of the layers above it. A component takes a role by deriving from it and setting the
 // role's `Instance` in its created step. A role that nobody takes is skipped.
@@ -94,6 +95,17 @@ public:
 
 protected:
     ~TreasureRoad() = default;
+};
+
+/// The player that rides a track to its finish, for a progress bar that follows it there.
+class TrackRider {
+public:
+    static inline Ref<TrackRider> Instance;
+
+    virtual Vector3 RiderPosition() const = 0;
+
+protected:
+    ~TrackRider() = default;
 };
 
 }

@@ -53,6 +53,7 @@ void Float(const std::string& text, float drop, float seconds, Color color, floa
 
 void PlayerSliderBehavior::OnFirstFrame() {
     Instance = this;
+    TrackRider::Instance = this;
     if (playerModel) m_Animator = playerModel->Find<Animator>();
     actualScore = 0;
     actualCombo = 1;

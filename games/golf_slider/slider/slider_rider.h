@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/sequence.h"
+#include "framework/flow/roles.h"
 
 namespace recess {
 
@@ -21,7 +22,7 @@ namespace recess::golf {
 /// leans it, the bends push it, and a lean past the balance slider's ends makes it fall. Points accrue on each rail,
 /// faster when well balanced; letting go in a jump zone is a perfect jump that multiplies them, riding through it a
 /// plain one. Landing banks the rail's points; the finish wins.
-class PlayerSliderBehavior : public Component {
+class PlayerSliderBehavior : public Component, public TrackRider {
 public:
     static inline Ref<PlayerSliderBehavior> Instance;
 
@@ -68,6 +69,8 @@ public:
     void SetAllRails(std::vector<Ref<Object>> rails) { allRails = std::move(rails); }
     Sequence JumpRail(bool forcedJump);
     void Victory();
+
+    Vector3 RiderPosition() const override { return Owner().Position(); }
 
 private:
     void OnFirstFrame() override;

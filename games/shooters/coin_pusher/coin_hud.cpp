@@ -5,6 +5,7 @@
 #include "engine/math/format.h"
 #include "engine/render/camera.h"
 #include "framework/flow/level_manager.h"
+#include "framework/flow/roles.h"
 #include "framework/input/core_control.h"
 #include "framework/input/finger_tracker.h"
 #include "framework/util/value_convertor.h"
@@ -111,6 +112,12 @@ void HudManager_Kastu::SetEndLevel() {
         progressSlider->SetRange(0, distanceMax);
         progressSlider->SetValue(0);
     }
+}
+
+void HudManager_Kastu::UpdateProgressSliderLevel() {
+    const Ref<TrackRider> rider = TrackRider::Instance;
+    if (!progressSlider || !endLevel || !rider) return;
+    progressSlider->SetValue(distanceMax - (endLevel->Position().z - rider->RiderPosition().z));
 }
 
 void IdleZone::OnRelease(const PointerEvent&) {

@@ -43,6 +43,8 @@ public:
     void SetFinalScore(double fs);
     void UpdateActualScoreDisplayerText(double scoreAdd);
     void SetEndLevel();
+    /// Shows on the progress bar how far the rider of the track has come toward the end set by `SetEndLevel`.
+    void UpdateProgressSliderLevel();
 
 private:
     void OnCreated() override { Instance = this; }

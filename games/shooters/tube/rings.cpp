@@ -155,6 +155,14 @@ void BehaviourParts_Felmi::Down() {
     idTween = TweenScale(Owner(), Vector3(1), 0.05f);
 }
 
+void BehaviourParts_Felmi::InitialiseIndestructible() {
+    isIndestructible = true;
+    if (m_renderer) m_renderer->SetMaterial(CopyOf(matObj));
+    if (starSprite) starSprite->SetActive(false);
+    if (textLife) textLife->Text = "NO";
+    Paint(m_renderer, kBlack);
+}
+
 void BehaviourParts_Felmi::SetLife(int _currentLife) {
     currentLife = _currentLife;
     if (textLife) textLife->Text = ValueConvertor::ConvertDoubleToString(currentLife);

@@ -71,6 +71,8 @@ public:
     Color GetColor(double palier) const;
     void Dead(bool first);
     void Down();
+    /// Makes the part one that no hit harms, black and marked "NO".
+    void InitialiseIndestructible();
 
 private:
     void OnTriggerEnter(Collider& other) override;

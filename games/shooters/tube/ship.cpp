@@ -78,7 +78,7 @@ void BehaviourShip_Felmi::StartGame() {
     ManageShoot(true);
     speed = defaultSpeed;
     pausedMovement = false;
-    const float period = 1 / std::max(0.01f, UpgradeManager_Felmi::Instance()->currentFireRate);
+    const float period = FirePeriod();
     CallEvery("Shoot", 0, period, &BehaviourShip_Felmi::Shoot);
     StoreInitPosCanon();
     CallEvery("AnimAllCanon", 0, period * static_cast<float>(std::max(1, BarrelCount())),
@@ -188,6 +188,70 @@ void BehaviourShip_Felmi::StopAnimCanon() {
     }
     shutDownCanon = true;
     CancelCalls("AnimAllCanon");
+}
+
+float BehaviourShip_Felmi::FirePeriod() const {
+    return 1 / std::max(0.01f, UpgradeManager_Felmi::Instance()->currentFireRate);
+}
+
+void BehaviourShip_Felmi::AnimCanon() {
+    StoreInitPosCanon();
+    shutDownCanon = false;
+    const int barrels = canonLevel == 0 ? 1 : BarrelCount();
+    const float seconds = FirePeriod() * static_cast<float>(canonLevel == 0 ? 1 : barrels) * 0.5f;
+    for (int i = 0; i < barrels; ++i) {
+        const Ref<Object> barrel = Barrel(i);
+        TweenLocalPosition(barrel, Axis::Z, barrel->LocalPosition().z - kRecoil, seconds).PingPong(0);
+    }
+}
+
+Sequence BehaviourShip_Felmi::AnimCanonAltern() {
+    shutDownCanon = false;
+    Object& canon = *allCanonObject.at(canonLevel);
+    if (canonLevel == 0) {
+        if (canon.ChildCount() == 0) co_return;
+        Object& first = canon.Child(0);
+        TweenLocalPosition(first, Axis::Z, first.LocalPosition().z - kRecoil, FirePeriod() * 0.5f).PingPong(0);
+        co_return;
+    }
+    while (!shutDownCanon) {
+        for (int i = 0; i < canon.ChildCount() && !shutDownCanon; ++i) {
+            Object& barrel = canon.Child(i);
+            TweenLocalPosition(barrel, Axis::Z, barrel.LocalPosition().z - kRecoil, FirePeriod() * 0.5f).PingPong(1);
+            co_await Seconds(FirePeriod());
+        }
+    }
+}
+
+void BehaviourShip_Felmi::ApplyWeapon() {
+    if (CanonFXTripleShoot) CanonFXTripleShoot->SetActive(tripleShoot);
+    ManageShoot(true);
+}
+
+void BehaviourShip_Felmi::SwitchWeapon(float timer) {
+    tripleShoot = !tripleShoot;
+    if (!tripleShoot) {
+        ApplyWeapon();
+        return;
+    }
+    HUDmanager_Felmi::Instance()->DisplayTripleShootPowerupFeedbackText();
+    pausedMovement = true;
+    speed = 0;
+    if (CanonFXTripleShoot) CanonFXTripleShoot->SetActive(false);
+    CallAfter("PickupTripleShoot", pickupPowerupFreezeTime, &BehaviourShip_Felmi::PickupTripleShoot);
+    if (timer != -1)
+        CallAfter("CancelPowerUpWeapon", pickupPowerupFreezeTime + timer, &BehaviourShip_Felmi::CancelPowerUpWeapon);
+}
+
+void BehaviourShip_Felmi::PickupTripleShoot() {
+    speed = defaultSpeed;
+    pausedMovement = false;
+    ApplyWeapon();
+}
+
+void BehaviourShip_Felmi::CancelPowerUpWeapon() {
+    tripleShoot = !tripleShoot;
+    ApplyWeapon();
 }
 
 void BehaviourShip_Felmi::PickUpShield(float timer) {

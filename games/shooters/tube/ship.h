@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/sequence.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
@@ -94,6 +95,13 @@ public:
     void StoreInitPosCanon();
     void AnimAllCanon();
     void StopAnimCanon();
+    /// Rocks every barrel back and forth without end, in time with the fire.
+    void AnimCanon();
+    /// Rocks the barrels one after another, in time with the fire, until the barrels are stopped.
+    Sequence AnimCanonAltern();
+    /// Turns the triple shot on for `timer` seconds after a pause, or without end for -1; or off again at once.
+    void SwitchWeapon(float timer);
+    void CancelPowerUpWeapon();
     void Shoot();
     void PlayUpgradeAnimation();
 
@@ -106,6 +114,11 @@ private:
     void SetEmission(float rate);
     void Hover();
     void EndTripleShoot();
+    /// The end of the pause of a switch to the triple shot: the ship flies on, firing three ways.
+    void PickupTripleShoot();
+    /// Shows the triple-shot emitters or hides them, as `tripleShoot` says, and fires.
+    void ApplyWeapon();
+    float FirePeriod() const;
     void EndFury();
 
     bool m_Fading = false;

@@ -1,12 +1,20 @@
+#include <set>
+
 #include "engine/core/scene.h"
+#include "engine/math/format.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/prefs.h"
+#include "framework/flow/roles.h"
 #include "games/shooters/coin_pusher/coin_hud.h"
 #include "games/shooters/coin_pusher/coin_machine.h"
 #include "games/shooters/coin_pusher/coin_player.h"
 #include "games/shooters/coin_pusher/machine_upgrades.h"
 #include "kit/palette.h"
+#include "kit/widgets/interface.h"
+#include "kit/widgets/meters.h"
 #include "tests/support/play_test.h"
 
 namespace recess::coin_pusher {
@@ -253,6 +261,161 @@ TEST_F(CoinPusher, TheCeilingModeDropsAFreeCoinOnlyWhereTheCeilingIs) {
     EXPECT_EQ(Player().coinContainer->ChildCount(), coins + 1);
     EXPECT_EQ(Player().actualCoinsRemain, 40) << "a coin from the ceiling is free";
     EXPECT_THAT(Logged(LogLevel::Error), Contains("hit"));
+}
+
+TEST_F(CoinPusher, TheMachineDropsAnAutomaticCoinEveryCooldownFromTheStartOfTheSession) {
+    Store("LM_CurrentLevel", 1);
+    Launch("coin-pusher");
+    const Vector3 lane = Machine().spawnerAutoCoinArea->Position();
+    const float cooldown = Machine().cooldownAutoCoin;
+    Object& tray = *Machine().coinContainer;
+    // Coins that appear in the lane, and when.
+    std::vector<float> drops;
+    const auto watch = [&](float seconds) {
+        std::set<const Object*> seen;
+        for (int i = 0; i < tray.ChildCount(); ++i) seen.insert(&tray.Child(i));
+        for (float t = 0; t < seconds; t += 1.f / 60) {
+            Frames(1);
+            for (int i = 0; i < tray.ChildCount(); ++i) {
+                const Object& coin = tray.Child(i);
+                if (!seen.insert(&coin).second) continue;
+                const Vector3 at = coin.Position();
+                if (std::abs(at.x - lane.x) <= 2.01f && std::abs(at.y - lane.y) < 0.01f &&
+                    std::abs(at.z - lane.z) < 0.01f) {
+                    EXPECT_EQ(coin.Get<CoinBehavior>().value, Machine().coinValueAutoCoin);
+                    drops.push_back(t);
+                }
+            }
+        }
+    };
+    watch(cooldown + 1);
+    EXPECT_TRUE(drops.empty()) << "no timer runs on the title screen";
+    Press("play");
+    drops.clear();
+    watch(2.5f * cooldown);
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_NEAR(drops[0], cooldown, 0.05f);
+    EXPECT_NEAR(drops[1], 2 * cooldown, 0.05f);
+}
+
+TEST_F(CoinPusher, BonusDropsAreCoinsWorthThreeToTenCoinsOrPrizesOfTheFirstThreeKinds) {
+    Start(1);
+    CoinManager& machine = Machine();
+    Object& tray = *machine.coinContainer;
+    for (const int coinValue : {1, 40}) {
+        machine.coinValueAutoCoin = coinValue;
+        std::set<int> worths;
+        std::set<std::string> prizes;
+        for (int drop = 0; drop < 60; ++drop) {
+            machine.RandomBonusCoin();
+            const Object& item = tray.Child(tray.ChildCount() - 1);
+            const CoinBehavior& coin = item.Get<CoinBehavior>();
+            if (coin.isPrize) {
+                const auto kind = std::ranges::find_if(machine.allPrizeTemplate,
+                                                       [&](const auto& prize) { return prize->Name() == item.Name(); });
+                ASSERT_NE(kind, machine.allPrizeTemplate.end()) << item.Name();
+                const int i = static_cast<int>(kind - machine.allPrizeTemplate.begin());
+                EXPECT_LT(i, 3) << "only the first three kinds while the prize tier is 1";
+                EXPECT_EQ(coin.value, std::max(i * i, 1) + 5 * coinValue) << item.Name();
+                prizes.insert(item.Name());
+                continue;
+            }
+            ASSERT_FALSE(coin.isDiamond);
+            ASSERT_EQ(coin.value % coinValue, 0);
+            const int n = coin.value / coinValue;
+            EXPECT_GE(n, 3);
+            EXPECT_LE(n, 10);
+            const float side = machine.startCoinScale + machine.scaleMultiplicator * static_cast<float>(n);
+            EXPECT_THAT(item.LocalScale(), IsNear(Vector3(side, side, side + 1), 1e-4f));
+            EXPECT_EQ(item.FindInChildren<MeshRenderer>(Search::IncludeInactive)->SharedMaterial(),
+                      machine.allMaterialsTemplate[TierOf(coinValue + n).Material])
+                << "the look of " << coinValue << " + " << n;
+            worths.insert(n);
+        }
+        EXPECT_GE(worths.size(), 4u) << "at coin value " << coinValue;
+        EXPECT_GE(prizes.size(), 2u) << "at coin value " << coinValue;
+    }
+}
+
+TEST_F(CoinPusher, EveryHundredAndTwentySecondsTheNextBonusDropIsADiamond) {
+    Store("LM_CurrentLevel", 1);
+    Launch("coin-pusher");
+    CoinManager& machine = Machine();
+    Play(1);
+    EXPECT_NEAR(machine.timerBeforeNextDiamond, 119, 0.05f) << "the count runs on the title screen";
+    machine.timerBeforeNextDiamond = 0.5f;
+    Play(0.6f);
+    EXPECT_TRUE(machine.nextIsDiamond);
+    EXPECT_LE(machine.timerBeforeNextDiamond, 0);
+    const float stopped = machine.timerBeforeNextDiamond;
+    Play(1);
+    EXPECT_EQ(machine.timerBeforeNextDiamond, stopped) << "the count waits for the diamond";
+    machine.RandomBonusCoin();
+    Object& tray = *machine.coinContainer;
+    const CoinBehavior& diamond = tray.Child(tray.ChildCount() - 1).Get<CoinBehavior>();
+    EXPECT_TRUE(diamond.isDiamond);
+    EXPECT_EQ(diamond.value, 1);
+    EXPECT_FALSE(machine.nextIsDiamond);
+    EXPECT_EQ(machine.timerBeforeNextDiamond, 120);
+    Play(2);
+    EXPECT_NEAR(machine.timerBeforeNextDiamond, 118, 0.05f);
+    machine.RandomBonusCoin();
+    EXPECT_FALSE(tray.Child(tray.ChildCount() - 1).Get<CoinBehavior>().isDiamond) << "one diamond a turn";
+}
+
+TEST_F(CoinPusher, ADoubledCoinGrowsUpToSevenStepsAndADoubledPrizeKeepsItsSize) {
+    Start(1);
+    CoinManager& machine = Machine();
+    Object& tray = *machine.coinContainer;
+    for (const auto& [value, prize, side] :
+         std::vector<std::tuple<int, bool, float>>{{2, false, 2.9f}, {8, false, 3.2f}, {8, true, 0}}) {
+        DestroyChildren(tray);
+        Frames(1);
+        Object& item =
+            Copy(prize ? *machine.allPrizeTemplate.front() : *machine.coinTemplate, {0, 3, 5}, kNoRotation, tray);
+        item.SetActive(true);
+        // Held still, so that only the doubling changes it.
+        item.Get<Body>().SetKinematic(true);
+        item.Get<CoinBehavior>().value = value;
+        item.Get<CoinBehavior>().isPrize = prize;
+        Frames(2);
+        const Vector3 before = item.LocalScale();
+        machine.DoubleValueCoin();
+        EXPECT_EQ(item.Get<CoinBehavior>().value, 2 * value);
+        Play(1.05f);
+        const Vector3 grown = prize ? before : Vector3(side, side, side + 1);
+        EXPECT_THAT(item.LocalScale(), IsNear(grown, 1e-4f)) << value << (prize ? " prize" : " coin");
+    }
+}
+
+/// Rides a track, as the rail slider's rider does.
+class Rider final : public Component, public TrackRider {
+    void OnCreated() override { TrackRider::Instance = this; }
+    Vector3 RiderPosition() const override { return Owner().Position(); }
+};
+
+TEST_F(CoinPusher, TheProgressBarShowsHowFarTheRiderHasComeTowardTheEnd) {
+    Ref<Slider> bar;
+    Launch([&bar] {
+        auto& hud = NewObject("HUD").Add<HudManager_Kastu>();
+        bar = hud.progressSlider = kit::ProgressBar(kit::Interface());
+        NewObject("End").SetTag("Finish").SetPosition({0, 0, 50});
+        NewObject("Start").SetTag("Player").SetPosition({0, 0, 10});
+    });
+    HudManager_Kastu& hud = *HudManager_Kastu::Instance;
+    hud.UpdateProgressSliderLevel();
+    EXPECT_EQ(bar->Value(), 0) << "no end yet";
+    hud.SetEndLevel();
+    EXPECT_EQ(bar->Max(), 40);
+    hud.UpdateProgressSliderLevel();
+    EXPECT_EQ(bar->Value(), 0) << "no rider";
+    Object& rider = NewObject("Rider").SetPosition({0, 0, 30});
+    rider.Add<Rider>();
+    for (const auto& [z, shown] : std::vector<std::pair<float, float>>{{30, 20}, {45, 35}, {50, 40}}) {
+        rider.SetPosition({0, 0, z});
+        hud.UpdateProgressSliderLevel();
+        EXPECT_EQ(bar->Value(), shown) << "at " << z;
+    }
 }
 
 TEST_F(CoinPusher, TheAutomaticPlayerWinsThreeLevelsInARow) {

@@ -271,5 +271,91 @@ TEST_F(TubeShooter, APickupThatRunsIntoAnythingSolidGoesAtOnceUnlessItIsBeingTak
     }
 }
 
+TEST_F(TubeShooter, TheBarrelsRockTogetherWithoutEndOrInTurnUntilStopped) {
+    Store("countUpgradeFP", 5);
+    Launch("tube-shooter");
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    ASSERT_EQ(ship.canonLevel, 2);
+    Object& canon = *ship.allCanonObject[2];
+    const int barrels = canon.ChildCount();
+    ASSERT_GE(barrels, 2);
+    std::vector<float> rest;
+    for (int i = 0; i < barrels; ++i) rest.push_back(canon.Child(i).LocalPosition().z);
+    const auto z = [&](int i) { return canon.Child(i).LocalPosition().z - rest[i]; };
+
+    // At a fire rate of 2, each leg takes half a second for each barrel.
+    const float leg = 0.25f * static_cast<float>(barrels);
+    ship.AnimCanon();
+    EXPECT_FALSE(ship.shutDownCanon);
+    Play(leg);
+    for (int i = 0; i < barrels; ++i) EXPECT_NEAR(z(i), -0.2f, 0.01f) << "barrel " << i;
+    Play(2 * leg);
+    for (int i = 0; i < barrels; ++i) EXPECT_NEAR(z(i), -0.2f, 0.01f) << "barrel " << i << ", a second time";
+    ship.StopAnimCanon();
+    for (int i = 0; i < barrels; ++i) EXPECT_EQ(z(i), 0) << "barrel " << i << " back at rest";
+
+    // In turn: a quarter of a second down and back, then the next after half a second.
+    ship.Run(ship.AnimCanonAltern());
+    Play(0.25f);
+    EXPECT_NEAR(z(0), -0.2f, 0.02f);
+    EXPECT_NEAR(z(1), 0, 0.02f);
+    Play(0.5f);
+    EXPECT_NEAR(z(0), 0, 0.02f);
+    EXPECT_NEAR(z(1), -0.2f, 0.02f);
+    Play(0.2f);
+    ship.StopAnimCanon();
+    Play(2);
+    for (int i = 0; i < barrels; ++i) EXPECT_EQ(z(i), 0) << "barrel " << i << " still after the stop";
+}
+
+TEST_F(TubeShooter, ASwitchedWeaponFiresThreeWaysAfterAPauseAndSwitchesBackOnTimeOrAtOnce) {
+    Launch("tube-shooter");
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    const Object& triple = *ship.CanonFXTripleShoot;
+    const float speed = ship.speed;
+    ship.SwitchWeapon(2);
+    EXPECT_TRUE(ship.tripleShoot);
+    EXPECT_TRUE(ship.pausedMovement);
+    EXPECT_EQ(ship.speed, 0);
+    EXPECT_FALSE(triple.IsActive());
+    Play(0.3f);
+    EXPECT_EQ(HUDmanager_Felmi::Instance()->tripleShootPowerupFeedbackText->Owner().LocalScale(), Vector3(1))
+        << "the triple shot's word has popped up";
+    Play(ship.pickupPowerupFreezeTime - 0.25f);
+    EXPECT_TRUE(triple.IsActive());
+    EXPECT_FALSE(ship.pausedMovement);
+    EXPECT_EQ(ship.speed, speed);
+    EXPECT_TRUE(ship.fxTripleShoot.front()->IsPlaying());
+    Play(2);
+    EXPECT_FALSE(ship.tripleShoot);
+    EXPECT_FALSE(triple.IsActive());
+
+    ship.SwitchWeapon(-1);
+    Play(ship.pickupPowerupFreezeTime + 5);
+    EXPECT_TRUE(ship.tripleShoot) << "no end without a timer";
+    ship.SwitchWeapon(-1);
+    EXPECT_FALSE(ship.tripleShoot);
+    EXPECT_FALSE(triple.IsActive()) << "switched off at once";
+}
+
+TEST_F(TubeShooter, AnIndestructiblePartIsBlackSaysNoAndTakesNoHarm) {
+    Launch("tube-shooter");
+    Play(0.2f);
+    const auto rings = FullRings();
+    ASSERT_FALSE(rings.empty());
+    BehaviourParts_Felmi& part = *rings.front()->parts[0];
+    part.InitialiseIndestructible();
+    EXPECT_TRUE(part.isIndestructible);
+    EXPECT_EQ(part.textLife->Text, "NO");
+    EXPECT_EQ(part.m_renderer->OwnMaterial().Tint, kBlack);
+    EXPECT_FALSE(part.starSprite && part.starSprite->IsActive());
+    const int life = part.currentLife;
+    const double score = GameManager_Felmi::Instance()->currentScore;
+    part.GetTouch(1000, true);
+    EXPECT_EQ(part.currentLife, life);
+    EXPECT_FALSE(part.isDead);
+    EXPECT_EQ(GameManager_Felmi::Instance()->currentScore, score);
+}
+
 }
 }
