@@ -357,5 +357,59 @@ TEST_F(TubeShooter, AnIndestructiblePartIsBlackSaysNoAndTakesNoHarm) {
     EXPECT_EQ(GameManager_Felmi::Instance()->currentScore, score);
 }
 
+/// Lays a copy of one of the world's pickups over the ship as it hovers, and answers it.
+Ref<Object> PickupOnTheShip(int kind) {
+    Object& original = GameManager_Felmi::Instance()->listPowerUp.at(kind)->Owner();
+    Object& pickup = Copy(original, BehaviourShip_Felmi::Instance()->Owner().Position(), kNoRotation);
+    pickup.SetActive(true);
+    return pickup;
+}
+
+TEST_F(TubeShooter, AShieldPickupHoldsTheShipAMomentThenGuardsItForTwoSeconds) {
+    Launch("tube-shooter");
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    ship.ResumeShipMovement();
+    const Ref<Object> pickup = PickupOnTheShip(0);
+    Frames(2);
+    EXPECT_TRUE(ship.ShieldActivate);
+    EXPECT_TRUE(ship.pausedMovement);
+    EXPECT_TRUE(ship.shield->IsActive());
+    EXPECT_TRUE(pickup->Get<BehaviourPowerUp>().gonnaExplose);
+    EXPECT_FALSE(pickup->Get<BehaviourPowerUp>().listToDisable.front()->IsActive());
+    Play(ship.pickupPowerupFreezeTime);
+    EXPECT_FALSE(ship.pausedMovement);
+    EXPECT_EQ(ship.shield->LocalScale(), Vector3(1));
+    EXPECT_EQ(HUDmanager_Felmi::Instance()->shieldPowerupFeedbackText->Owner().LocalScale(), Vector3(1));
+    Play(0.7f);
+    EXPECT_FALSE(pickup) << "the pickup goes a second after it was taken";
+    Play(1.2f);
+    EXPECT_TRUE(ship.ShieldActivate) << "two seconds of shield";
+    Play(0.3f);
+    EXPECT_FALSE(ship.ShieldActivate);
+    EXPECT_FALSE(ship.shield->IsActive());
+}
+
+TEST_F(TubeShooter, ATripleShotPickupAddsThreeStreamsAfterAMomentForTwoSeconds) {
+    Launch("tube-shooter");
+    BehaviourShip_Felmi& ship = *BehaviourShip_Felmi::Instance();
+    ship.ResumeShipMovement();
+    const Object& triple = *ship.CanonFXTripleShoot;
+    PickupOnTheShip(1);
+    Frames(2);
+    EXPECT_TRUE(ship.pausedMovement);
+    EXPECT_FALSE(ship.tripleShoot);
+    Play(ship.pickupPowerupFreezeTime);
+    EXPECT_FALSE(ship.pausedMovement);
+    EXPECT_TRUE(ship.tripleShoot);
+    EXPECT_TRUE(triple.IsActive());
+    for (const auto& emitter : ship.fxTripleShoot) EXPECT_TRUE(emitter->IsPlaying());
+    EXPECT_TRUE(ship.CanonFxSingleShoot->IsPlaying()) << "the single stream goes on beside them";
+    Play(1.9f);
+    EXPECT_TRUE(ship.tripleShoot);
+    Play(0.2f);
+    EXPECT_FALSE(ship.tripleShoot);
+    EXPECT_FALSE(triple.IsActive());
+}
+
 }
 }
