@@ -248,6 +248,70 @@ TEST_F(Inspection, FindsTextsThatCoverEachOtherUnlessSomethingSolidLiesBetween) 
     }
 }
 
+TEST_F(Inspection, FindsTextsOnPicturesThatAreNotTheirOwn) {
+    struct Case {
+        const char* Name;
+        std::function<void(Canvas&)> Build;
+        bool Found;
+    };
+    // "HELLO" at 40 is about 120 by 30 pixels, at the middle of the screen.
+    const auto hello = [](ObjectArg parent) { return &AddLabel(parent, "hello", {400, 100}, "HELLO", 40); };
+    const auto picture = [](ObjectArg parent, Vector2 size, Vector2 shift) {
+        RectOf(AddImage(parent, "picture", size)).SetAnchoredPosition(shift);
+    };
+    const Case cases[] = {
+        {"on its own plate",
+         [&](Canvas& c) {
+             hello(AddImage(c, "plate", {400, 200}).Owner());
+         },
+         false},
+        {"wholly on a plate beside it",
+         [&](Canvas& c) {
+             picture(c, {400, 200}, {0, 0}), hello(c);
+         },
+         false},
+        {"sticking out over a badge",
+         [&](Canvas& c) {
+             picture(c, {80, 80}, {60, 30}), hello(c);
+         },
+         true},
+        {"partly under a box",
+         [&](Canvas& c) {
+             hello(c), picture(c, {80, 80}, {60, 30});
+         },
+         true},
+        {"wholly under a box",
+         [&](Canvas& c) {
+             hello(c), picture(c, {400, 200}, {0, 0});
+         },
+         false},
+        {"on a backdrop",
+         [&](Canvas& c) {
+             picture(c, {1080, 1920}, {0, 0}), hello(c);
+         },
+         false},
+        {"beside a badge",
+         [&](Canvas& c) {
+             picture(c, {80, 80}, {140, 0}), hello(c);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        Launch([&] { c.Build(NewOverlayCanvas("screen")); });
+        const auto found = TextsOnPictures(2);
+        EXPECT_EQ(found.size(), c.Found ? 1u : 0u) << c.Name;
+    }
+}
+
+TEST_F(Inspection, FindsTextsThatTheScreensEdgesCut) {
+    for (const auto& [x, cut] : {std::pair{0.f, false}, {-470.f, false}, {-520.f, true}, {530.f, true}}) {
+        Launch([x] {
+            RectOf(AddLabel(NewOverlayCanvas("screen"), "hello", {400, 100}, "HELLO", 40)).SetAnchoredPosition({x, 0});
+        });
+        EXPECT_EQ(TextsCutByTheEdge(2).size(), cut ? 1u : 0u) << x;
+    }
+}
+
 TEST_F(Inspection, TheHashNoticesEachKindOfState) {
     Launch("yard");
     NewObject("ball").Add<Body>();
