@@ -38,7 +38,7 @@ struct TextOnPicture {
     ShownPicture Picture;
 };
 /// Every such pair that overlaps by more than `margin` pixels each way, where no cover drawn between them hides the
-/// one behind. Pictures that fill most of the screen are backdrops and are left out.
+/// one behind. Pictures of a quarter of the screen or more are backdrops and are left out.
 std::vector<TextOnPicture> TextsOnPictures(float margin = 0);
 
 /// The texts of the interface, and those of the world that stand by themselves, whose letters the screen's edges cut

@@ -61,7 +61,7 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, Vector2 box
 /// A text that shows, with the upright screen rectangle round its letters.
 struct ShownText {
     std::string Text;
-    /// Round the letters with their outline and shadow, within the screen and the masks.
+    /// Round the letters, a label's with their outline and shadow, within the screen and the masks.
     Rect Box;
     /// The same before the screen's edges cut it, which masks still do: larger than `Box` where an edge cuts letters.
     Rect Whole;
