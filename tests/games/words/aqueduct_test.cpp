@@ -217,8 +217,8 @@ TEST_F(AqueductScene, ATapLogsWhatItsRayMet) {
     EXPECT_THAT(logged(), Contains("No result"));
 }
 
-// A piece turned across the flow may still touch the one before it, and the river's line then runs on through it
-// (its Part's rule), but no water gets into it: the gauge counts only the pieces that the water enters.
+// A piece turned across the flow may still touch the one before it, and the river's line then runs on through it,
+// but no water gets into it: the gauge counts only the pieces that the water enters.
 TEST_F(AqueductScene, TheWaterGaugeCountsOnlyThePiecesTheWaterGetsInto) {
     const auto watered = [] {
         const auto& parts = AqueductManager::Instance->PartsInLevel;
