@@ -45,15 +45,33 @@ std::vector<Color> PixelsWithoutFringe(const Painter& painter) {
     return pixels;
 }
 
-/// The margin repeats the sprite's edge, so that a stretched sprite stays solid up to its end.
-void CopyToPage(const Painter& painter, Texture& page, int left, int bottom) {
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
+}
+
+/// The sprite's bytes with its margin, which repeats its edge, so that a stretched sprite stays solid up to its end.
+std::vector<std::uint8_t> BytesWithMargin(const Painter& painter) {
     const int width = painter.Width(), height = painter.Height();
     const std::vector<Color> pixels = PixelsWithoutFringe(painter);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(width + 2 * kSpriteMargin) * (height + 2 * kSpriteMargin) * 4);
     for (int y = -kSpriteMargin; y < height + kSpriteMargin; ++y) {
         for (int x = -kSpriteMargin; x < width + kSpriteMargin; ++x) {
-            const int source = Clamp(y, 0, height - 1) * width + Clamp(x, 0, width - 1);
-            page.SetPixel(left + x, bottom + y, pixels[static_cast<std::size_t>(source)]);
+            const Color& color =
+                pixels[static_cast<std::size_t>(Clamp(y, 0, height - 1) * width + Clamp(x, 0, width - 1))];
+            for (const float channel : {color.r, color.g, color.b, color.a}) bytes.push_back(ToByte(channel));
         }
+    }
+    return bytes;
+}
+
+void CopyToPage(const std::vector<std::uint8_t>& bytes, int width, int height, Texture& page, int left, int bottom) {
+    const int outerWidth = width + 2 * kSpriteMargin;
+    const int firstX = std::max(-kSpriteMargin, -left), endX = std::min(width + kSpriteMargin, page.Width() - left);
+    for (int y = -kSpriteMargin; y < height + kSpriteMargin; ++y) {
+        if (bottom + y < 0 || bottom + y >= page.Height() || firstX >= endX) continue;
+        const auto from = bytes.begin() + 4 * ((y + kSpriteMargin) * outerWidth + firstX + kSpriteMargin);
+        std::copy(from, from + 4 * (endX - firstX), page.EditRows(bottom + y, 1).begin() + 4 * (left + firstX));
     }
 }
 
@@ -95,10 +113,10 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 Sprite PaintSprite(int width, int height, std::function<void(Painter&)> paint, float pixelsPerUnit) {
     static Atlas atlas(kSpritePageSize, kSpriteMargin, Texture::Format::Rgba);
     const Atlas::Region region = atlas.Reserve(width, height);
-    region.Page->PaintLater([=, paint = std::move(paint), x = region.X, y = region.Y](Texture& page) {
+    region.Page->PaintLaterApart([=, paint = std::move(paint), x = region.X, y = region.Y]() -> Texture::Paint {
         Painter painter(width, height, pixelsPerUnit);
         paint(painter);
-        CopyToPage(painter, page, x, y);
+        return [=, bytes = BytesWithMargin(painter)](Texture& page) { CopyToPage(bytes, width, height, page, x, y); };
     });
     return region.ToSprite();
 }

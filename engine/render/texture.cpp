@@ -1,7 +1,11 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/painting_threads.h"
+
 namespace recess {
 namespace {
+
+bool g_PaintingAhead = false;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
@@ -12,8 +16,36 @@ std::uint8_t ToByte(float channel) {
 Texture::Texture(int width, int height, Format format)
     : m_Width(std::max(width, 1)), m_Height(std::max(height, 1)), m_Format(format), m_RowRevisions(m_Height) {}
 
-void Texture::PaintLater(std::function<void(Texture&)> paint) {
-    m_PendingPaints.push_back(std::move(paint));
+void Texture::PaintLater(Paint paint) {
+    m_PendingPaints.push_back({.Now = std::move(paint)});
+}
+
+void Texture::PaintLaterApart(std::function<Paint()> make) {
+    auto apart = std::make_shared<ApartPaint>(std::move(make));
+    m_PendingPaints.push_back({.Apart = apart, .Started = g_PaintingAhead ? Start(apart) : std::shared_future<void>()});
+}
+
+void Texture::PaintAhead() {
+    g_PaintingAhead = true;
+}
+
+std::shared_future<void> Texture::Start(const std::shared_ptr<ApartPaint>& apart) {
+    return painting_threads::Start([apart] { apart->Made = std::exchange(apart->Make, {})(); });
+}
+
+void Texture::FinishPaints() {
+    std::vector<PendingPaint> pending = std::exchange(m_PendingPaints, {});
+    for (PendingPaint& paint : pending) {
+        if (paint.Apart && !paint.Started.valid()) paint.Started = Start(paint.Apart);
+    }
+    for (PendingPaint& paint : pending) {
+        if (paint.Apart) {
+            painting_threads::Await(paint.Started);
+            paint.Apart->Made(*this);
+        } else {
+            paint.Now(*this);
+        }
+    }
 }
 
 std::span<std::uint8_t> Texture::EditRows(int first, int count) {
@@ -32,9 +64,7 @@ void Texture::SetPixel(int x, int y, Color color) {
 
 std::span<const std::uint8_t> Texture::Pixels() {
     m_Pixels.resize(RowBytes() * m_Height);
-    while (!m_PendingPaints.empty()) {
-        for (const auto& paint : std::exchange(m_PendingPaints, {})) paint(*this);
-    }
+    while (!m_PendingPaints.empty()) FinishPaints();
     return m_Pixels;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,8 +32,15 @@ public:
     Format PixelFormat() const { return m_Format; }
     int BytesPerPixel() const { return m_Format == Format::Rgba ? 4 : 1; }
 
+    using Paint = std::function<void(Texture&)>;
     /// Puts off painting until the pixels are first needed, so that a run which draws nothing never pays for it.
-    void PaintLater(std::function<void(Texture&)> paint);
+    void PaintLater(Paint paint);
+    /// The same for painting that touches nothing shared until its result is written: `make` runs on another
+    /// thread beside the others, and returns what writes its pixels into the texture.
+    void PaintLaterApart(std::function<Paint()> make);
+    /// From now on, painting apart starts as soon as it is asked for, while the frame goes on: for a program that
+    /// draws, where a new panel's sprites would otherwise all be painted in the middle of its first picture.
+    static void PaintAhead();
 
     /// The bytes of some whole rows, to be written at once. Only rows asked for here are sent to the card again.
     std::span<std::uint8_t> EditRows(int first, int count);
@@ -57,7 +65,21 @@ private:
     int m_Height;
     Format m_Format;
     std::vector<std::uint8_t> m_Pixels;
-    std::vector<std::function<void(Texture&)>> m_PendingPaints;
+    struct ApartPaint {
+        std::function<Paint()> Make;
+        Paint Made;
+    };
+    struct PendingPaint {
+        Paint Now;
+        std::shared_ptr<ApartPaint> Apart;
+        std::shared_future<void> Started;
+    };
+
+    static std::shared_future<void> Start(const std::shared_ptr<ApartPaint>& apart);
+
+    void FinishPaints();
+
+    std::vector<PendingPaint> m_PendingPaints;
     std::vector<std::uint64_t> m_RowRevisions;
     std::uint64_t m_Revision = 0;
 };

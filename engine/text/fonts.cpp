@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -159,6 +160,8 @@ struct Fonts::Faces {
     Face Icons;
     Face Emoji;
     std::unordered_map<char32_t, GlyphMetrics> Measured;
+    /// Sprites and letters are painted on several threads at once, and a face loads one character at a time.
+    std::mutex Lock;
 };
 
 Fonts::Fonts(FontFiles files) : m_Faces(std::make_unique<Faces>(std::move(files))) {}
@@ -171,17 +174,20 @@ Fonts& Fonts::Installed() {
 }
 
 const GlyphMetrics& Fonts::Metrics(char32_t code) {
+    const std::scoped_lock lock(m_Faces->Lock);
     const auto [entry, isNew] = m_Faces->Measured.try_emplace(code);
     if (isNew) entry->second = m_Faces->Measure(code);
     return entry->second;
 }
 
 std::vector<std::vector<Vector2>> Fonts::Outlines(char32_t code) {
+    const std::scoped_lock lock(m_Faces->Lock);
     FT_Face face = m_Faces->LoadOutline(code);
     return face ? Flattener::Flatten(face) : std::vector<std::vector<Vector2>>();
 }
 
 EmojiBitmap Fonts::Emoji(char32_t code) {
+    const std::scoped_lock lock(m_Faces->Lock);
     FT_Face face = m_Faces->Emoji.Load(code, FT_LOAD_COLOR);
     if (!face || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;

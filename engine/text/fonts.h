@@ -34,6 +34,7 @@ struct EmojiBitmap {
 };
 
 /// The typefaces. Each is opened when first needed; one that is missing is reported once and its characters stay blank.
+/// Several threads may ask at once.
 class Fonts {
 public:
     /// The height of a capital letter at a font size of 1.

@@ -92,6 +92,7 @@ Renderer::Renderer()
       m_ShadowMap(Target::ShadowMap(m_Software ? kSoftwareShadowMapSide : kShadowMapSide)) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Texture::PaintAhead();
 }
 
 DrawStats Renderer::Draw(glm::ivec2 size) {

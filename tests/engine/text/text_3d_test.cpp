@@ -1,5 +1,6 @@
 #include "engine/text/text_3d.h"
 
+#include "engine/paint/figure.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/fonts.h"
 #include "engine/text/glyph_atlas.h"
@@ -34,6 +35,26 @@ TEST_F(Text, FieldsAreUprightAndKeepTheirHoles) {
     EXPECT_LT(Level(U'L', {0.7f, 0.92f}), 0.3f);
     EXPECT_GT(Level(U'O', {0.1f, 0.5f}), 0.55f);
     EXPECT_LT(Level(U'O', {0.5f, 0.5f}), 0.3f);
+}
+
+TEST_F(Text, FieldsMatchTheDistanceToTheOutlines) {
+    for (const char32_t code : U"O8%@Bgé") {
+        if (code == 0) continue;
+        const GlyphField& field = FieldOf(code);
+        Texture& page = *field.Picture.Picture;
+        const Figure outline = Figure::Outlines(Fonts::Installed().Outlines(code));
+        const Vector2 corner = field.Picture.UvMin * static_cast<float>(page.Width());
+        const Vector2 size = (field.Picture.UvMax - field.Picture.UvMin) * static_cast<float>(page.Width());
+        int wrong = 0;
+        for (int y = 0; y < RoundToInt(size.y); ++y) {
+            for (int x = 0; x < RoundToInt(size.x); ++x) {
+                const Vector2 point = field.Min + (Vector2(x, y) + 0.5f) / size * (field.Max - field.Min);
+                const float level = Clamp01(0.5f - 0.5f * outline.Distance(point) / kGlyphReach);
+                wrong += std::abs(page.Pixel(RoundToInt(corner.x) + x, RoundToInt(corner.y) + y).a - level) > 0.01f;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "in the field of U+" << std::hex << static_cast<int>(code);
+    }
 }
 
 TEST_F(Text, AMissingFontIsReportedOnceAndLeavesBlanks) {
