@@ -31,31 +31,81 @@ Target NewTarget(glm::ivec2 size) {
     return target;
 }
 
-/// Sends the rows from the first to the last that changed after a revision, or all of them.
-void SendRows(Texture& texture, std::optional<std::uint64_t> changedAfter) {
+/// The rows from the first to the last that changed after a revision, or all of them.
+std::pair<int, int> StaleRows(const Texture& texture, std::optional<std::uint64_t> changedAfter) {
     const auto isStale = [&](int row) { return !changedAfter || texture.RowRevision(row) > *changedAfter; };
     int first = 0, end = texture.Height();
     while (first < end && !isStale(first)) ++first;
     while (first < end && !isStale(end - 1)) --end;
+    return {first, end};
+}
 
-    const auto rowBytes = static_cast<std::size_t>(texture.Width() * texture.BytesPerPixel());
-    const auto rows = texture.Pixels().subspan(first * rowBytes, (end - first) * rowBytes);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (texture.PixelFormat() == Texture::Format::DistanceField) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RED, GL_UNSIGNED_BYTE,
-                        rows.data());
-        return;
-    }
-    // Filtering straight alpha would bleed the colour of invisible pixels into the edges.
-    std::vector<std::uint8_t> premultiplied(rows.begin(), rows.end());
-    for (std::size_t i = 0; i < rows.size(); i += 4) {
+void SendRows(int level, int width, int first, int end, GLenum format, const std::uint8_t* rows) {
+    if (first >= end) return;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, end - first, format, GL_UNSIGNED_BYTE, rows);
+}
+
+/// Sends the rows that changed, and remakes those of the smaller pictures that they fall in. Filtering straight alpha
+/// would bleed the colour of invisible pixels into the edges, so alpha is multiplied in.
+void SendColourRows(Texture& texture, std::optional<std::uint64_t> changedAfter,
+                    std::vector<std::vector<std::uint8_t>>& levels) {
+    auto [first, end] = StaleRows(texture, changedAfter);
+    if (first >= end) return;
+    int width = texture.Width(), height = texture.Height();
+    // The next picture's rows are made from pairs of these.
+    first -= first % 2;
+    end = std::min(end + end % 2, height);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const auto straight = texture.Pixels().subspan(first * rowBytes, (end - first) * rowBytes);
+    std::vector<std::uint8_t> premultiplied(straight.begin(), straight.end());
+    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
+        const unsigned alpha = premultiplied[i + 3];
         for (std::size_t channel = i; channel < i + 3; ++channel) {
-            premultiplied[channel] = static_cast<std::uint8_t>((rows[channel] * rows[i + 3] + 127) / 255);
+            premultiplied[channel] = static_cast<std::uint8_t>((premultiplied[channel] * alpha + 127) / 255);
         }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
-                    premultiplied.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    SendRows(0, width, first, end, GL_RGBA, premultiplied.data());
+
+    // Each pixel of a smaller picture is the mean of four of the one above; an odd last row or column is left out.
+    const std::uint8_t* above = premultiplied.data();
+    int aboveFirst = first, aboveWidth = width, aboveHeight = height;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        width = std::max(aboveWidth / 2, 1);
+        height = std::max(aboveHeight / 2, 1);
+        std::vector<std::uint8_t>& pixels = levels[index];
+        pixels.resize(static_cast<std::size_t>(width) * height * 4);
+        first /= 2;
+        end = std::min((end + 1) / 2, height);
+        const auto aboveRow = [&](int y) {
+            return above + 4 * static_cast<std::size_t>(std::min(y, aboveHeight - 1) - aboveFirst) * aboveWidth;
+        };
+        for (int y = first; y < end; ++y) {
+            const std::uint8_t* low = aboveRow(2 * y);
+            const std::uint8_t* high = aboveRow(2 * y + 1);
+            std::uint8_t* out = pixels.data() + 4 * static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < width; ++x) {
+                const auto left = static_cast<std::size_t>(4 * 2 * x);
+                const auto right = static_cast<std::size_t>(4 * std::min(2 * x + 1, aboveWidth - 1));
+                for (int channel = 0; channel < 4; ++channel) {
+                    const unsigned sum =
+                        low[left + channel] + low[right + channel] + high[left + channel] + high[right + channel];
+                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+            }
+        }
+        SendRows(static_cast<int>(index) + 1, width, first, end, GL_RGBA,
+                 pixels.data() + 4 * static_cast<std::size_t>(first) * width);
+        above = pixels.data();
+        aboveFirst = 0;
+        aboveWidth = width;
+        aboveHeight = height;
+    }
+}
+
+void SendFieldRows(Texture& texture, std::optional<std::uint64_t> changedAfter) {
+    const auto [first, end] = StaleRows(texture, changedAfter);
+    const auto rowBytes = static_cast<std::size_t>(texture.Width());
+    SendRows(0, texture.Width(), first, end, GL_RED, texture.Pixels().data() + first * rowBytes);
 }
 
 }
@@ -161,14 +211,17 @@ void TextureCache::Bind(const TexturePtr& texture, int unit) {
     const auto [entry, isNew] = m_Copies.try_emplace(texture);
     Copy& copy = entry->second;
     BindTexture(copy.Id, unit);
+    const bool isField = texture->PixelFormat() == Texture::Format::DistanceField;
     if (isNew) {
         const glm::ivec2 size(texture->Width(), texture->Height());
         const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-        const bool isField = texture->PixelFormat() == Texture::Format::DistanceField;
         copy.Id = isField ? NewTexture(GL_R8, size) : NewTexture(GL_RGBA8, size, levels);
+        if (!isField) copy.Levels.resize(static_cast<std::size_t>(levels - 1));
     }
     if (isNew || copy.Revision != texture->Revision()) {
-        SendRows(*texture, isNew ? std::nullopt : std::optional(copy.Revision));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const auto changedAfter = isNew ? std::nullopt : std::optional(copy.Revision);
+        isField ? SendFieldRows(*texture, changedAfter) : SendColourRows(*texture, changedAfter, copy.Levels);
         copy.Revision = texture->Revision();
     }
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

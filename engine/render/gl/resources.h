@@ -83,6 +83,8 @@ private:
     struct Copy {
         Name Id;
         std::uint64_t Revision = 0;
+        /// The smaller pictures from the second on, alpha multiplied in, kept to mend only the rows that change.
+        std::vector<std::vector<std::uint8_t>> Levels;
     };
 
     std::map<std::weak_ptr<Texture>, Copy, std::owner_less<>> m_Copies;

@@ -176,6 +176,34 @@ TEST_F(Picture, EditsOfATextureAndOfAMeshShowInTheNextPicture) {
     EXPECT_THAT(SeenAt({2, 4, 0}), Looks(kBlue));
 }
 
+TEST_F(Picture, EditsOfSomeRowsReachATextureSeenFromAfar) {
+    auto halves = std::make_shared<Texture>(64, 64);
+    const auto paintRows = [&](int first, int end, Color color) {
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < 64; ++x) halves->SetPixel(x, y, color);
+        }
+    };
+    paintRows(0, 32, kGreen);
+    paintRows(32, 64, kRed);
+    halves->Repeats = true;
+    // Each copy of the texture covers a few pixels, so that only its smaller pictures are seen.
+    NewObject("Tiles").Add<SpriteRenderer>(Sprite{.Picture = halves, .UvMax = {24, 24}}).Size = Vector2(3);
+    const auto mostOf = [&](float Color::*channel) {
+        float most = 0;
+        for (float x = -1.4f; x <= 1.4f; x += 0.1f) {
+            for (float y = -1.4f; y <= 1.4f; y += 0.1f) most = std::max(most, SeenAt({x, y, 0}).*channel);
+        }
+        return most;
+    };
+    Shoot();
+    EXPECT_GT(mostOf(&Color::g), 0.3f);
+    EXPECT_LT(mostOf(&Color::b), 0.1f);
+    paintRows(0, 32, kBlue);
+    Shoot();
+    EXPECT_LT(mostOf(&Color::g), 0.1f);
+    EXPECT_GT(mostOf(&Color::b), 0.3f);
+}
+
 TEST_F(Picture, CamerasDrawTheirLayersByDepthAndABlurSparesWhatComesAfterIt) {
     const Layer front = Layer::Named("Front");
     NewCube({-5, 0, 0}, {10, 20, 0.01f}, Unlit(kRed));
