@@ -31,8 +31,9 @@ constexpr double kMostWordsLoadMs = 100;
 constexpr double kLeastSpeed = 20;
 constexpr double kMostMegabytes = 100;
 constexpr double kMostGrowthMegabytes = 5;
-// A typical picture at 540x960.
+// A typical picture at 540x960, and any picture after the first: a slower one is seen as a stutter.
 constexpr double kMostDrawMs = 33;
+constexpr double kMostStutterMs = 50;
 
 using Clock = std::chrono::steady_clock;
 
@@ -124,17 +125,21 @@ void MeasureDrawing(const SceneInfo& scene, std::vector<std::string>& missed) {
     Runtime runtime(scene);
     DrawStats most;
     std::vector<double> times;
+    double slowest = 0;
     PlayLevels(runtime, [&] {
         runtime.Frame();
         if (Time::Frame() % kFramesBetweenPictures != 1) return;
         const DrawStats stats = renderer->Draw(540, 960);
         most.DrawCalls = std::max(most.DrawCalls, stats.DrawCalls);
         most.Triangles = std::max(most.Triangles, stats.Triangles);
+        if (!times.empty()) slowest = std::max(slowest, stats.Milliseconds);
         times.push_back(stats.Milliseconds);
     });
     const double p99 = Percentile(times, 0.99);
-    fmt::print("{:>8}{:>11}{:>8.1f}{:>8.1f}", most.DrawCalls, most.Triangles, Percentile(times, 0.5), p99);
+    fmt::print("{:>8}{:>11}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}", most.DrawCalls, most.Triangles, Percentile(times, 0.5),
+               p99, times.empty() ? 0 : times.front(), slowest);
     if (Percentile(times, 0.5) >= kMostDrawMs) missed.push_back(fmt::format("drawing < {} ms", kMostDrawMs));
+    if (slowest >= kMostStutterMs) missed.push_back(fmt::format("pictures after the first < {} ms", kMostStutterMs));
 }
 
 bool MeasureApart(const SceneInfo& scene) {
@@ -156,10 +161,11 @@ bool MeasureApart(const SceneInfo& scene) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-    fmt::print("{:<24}{:>16}{:>8}{:>17}{:>16}{:>35}\n", "", "frame ms", "x real", "load ms", "memory MB",
+    fmt::print("{:<24}{:>16}{:>8}{:>17}{:>16}{:>51}\n", "", "frame ms", "x real", "load ms", "memory MB",
                "drawing at 540x960");
-    fmt::print("{:<24}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>8}{:>11}{:>8}{:>8}  {}\n", "scene", "median", "99th",
-               "time", "median", "99th", "in use", "growth", "calls", "triangles", "median", "99th", "limits");
+    fmt::print("{:<24}{:>8}{:>8}{:>8}{:>9}{:>8}{:>8}{:>8}{:>8}{:>11}{:>8}{:>8}{:>8}{:>8}  {}\n", "scene", "median",
+               "99th", "time", "median", "99th", "in use", "growth", "calls", "triangles", "median", "99th", "first",
+               "later", "limits");
     bool sound = true;
     for (const auto& scene : recess::AllScenes()) {
         if (wanted.empty() || std::ranges::count(wanted, scene.Name) > 0) sound &= recess::MeasureApart(scene);
