@@ -45,11 +45,15 @@ void BuildBoxes() {
     for (int i = 0; i < kBoxes; ++i) AddBox(i).Add<ContactCounter>();
 }
 
-/// The same boxes in a plain Bullet world, with the same number of friction directions.
+/// The same boxes in a plain Bullet world, solved as the engine solves them: with the same number of friction
+/// directions, and overlaps undone by moving the bodies apart without giving them speed, however shallow.
 class BareBoxes {
 public:
     BareBoxes() {
-        m_World.getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        btContactSolverInfo& solver = m_World.getSolverInfo();
+        solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        solver.m_erp2 = 0.6;
+        solver.m_splitImpulsePenetrationThreshold = 0;
         Add(m_Floor, 0, {0, -0.5f, 0});
         for (int i = 0; i < kBoxes; ++i) Add(m_Box, 1, BoxPlace(i));
     }
