@@ -1,9 +1,18 @@
+#include <time.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
 #include <chrono>
+#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include "app/notice.h"
 #include "engine/audio/audio_output.h"
+#include "engine/core/journal.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/launch_options.h"
 #include "engine/platform/log_file.h"
@@ -15,11 +24,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Interval = std::chrono::duration<double>;
 
+/// How long ago the kernel started this process, loading its libraries included, to the hundredth of a second.
+std::optional<double> SecondsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(file)), {});
+    // The name in brackets may hold spaces; the start is the 20th field after it, in clock ticks since boot.
+    std::istringstream fields(stat.substr(std::min(stat.rfind(')') + 1, stat.size())));
+    std::string field;
+    for (int i = 0; i < 19 && fields >> field;) ++i;
+    double ticks = 0;
+    timespec now{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return std::nullopt;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+           ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 void PlayUntilClosed(Window& window, Runtime& runtime, AudioOutput& audio) {
     FramePacer pacer;
     // Two frames a picture, when pictures are dear: 30 a second.
     pacer.SetLeastFramesPerPicture(window.DrawsSlowly() ? 2 : 1);
-    bool wasHidden = false;
+    bool wasHidden = false, shown = false;
     Clock::time_point before = Clock::now();
     for (window.ReadEvents(); !window.IsClosed() && !runtime.QuitRequested(); window.ReadEvents()) {
         runtime.SetFocus(window.HasFocus());
@@ -36,6 +60,11 @@ void PlayUntilClosed(Window& window, Runtime& runtime, AudioOutput& audio) {
         for (int i = 0; i < frames && !runtime.QuitRequested(); ++i) runtime.Frame();
         for (std::string& message : runtime.TakeNotices()) ShowNotice(std::move(message));
         window.Draw();
+        if (!std::exchange(shown, true)) {
+            const auto launched = SecondsSinceLaunch();
+            if (launched)
+                Log::Info(fmt::format("The first picture was shown {:.0f} ms after the launch", *launched * 1000));
+        }
     }
 }
 
