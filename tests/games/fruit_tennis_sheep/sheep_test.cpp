@@ -120,15 +120,18 @@ TEST_F(SheepHerding, ASheepThatGainsNoGroundForFiveSecondsOrFallsOffIsLost) {
     WallAhead(stuck, 1.5f, 90, 14);
     ASSERT_TRUE(PlayUntil([&] { return stuck.counterCollider > 0; }, 2));
     float lastGain = stuck.lastProgress;
+    const float patience = stuck.maxTimeToProgress;
+    // The sheep is destroyed as it is lost: read it only while it is there.
+    const Ref<BehaviourSheep_Hinto> watched(stuck);
     ASSERT_TRUE(PlayUntil(
         [&] {
-            if (manager->AnimalsMoving.empty()) return true;
-            lastGain = stuck.lastProgress;
+            if (!watched || manager->AnimalsMoving.empty()) return true;
+            lastGain = watched->lastProgress;
             return false;
         },
         8))
         << "removed while it still walks along the fence";
-    EXPECT_NEAR(Time::SinceLoad() - lastGain, stuck.maxTimeToProgress, 0.05f) << "five seconds without headway";
+    EXPECT_NEAR(Time::SinceLoad() - lastGain, patience, 0.05f) << "five seconds without headway";
 
     Start(1);
     BehaviourSheep_Hinto& faller = Alone();

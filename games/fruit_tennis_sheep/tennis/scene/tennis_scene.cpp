@@ -248,9 +248,10 @@ ScoreboardTexts AddScoreboard() {
             .SetLocalEuler({0, 180, 0})
             .Add<Text3D>(std::move(text), size, tint);
     };
-    const int won = StoredLevel() - 1;
+    // Compared before the subtraction, so that no stored number can overflow it.
+    const int stored = StoredLevel();
     return {line("Caption", 2.62f, "", 0.42f, kCream),
-            line("LevelLabel", 2.0f, won > 0 ? "Level " + std::to_string(won) : "", 0.72f, kYellow)};
+            line("LevelLabel", 2.0f, stored > 1 ? "Level " + std::to_string(stored - 1) : "", 0.72f, kYellow)};
 }
 
 // The ball and the effects
