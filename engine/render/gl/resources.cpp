@@ -31,9 +31,9 @@ Target NewTarget(glm::ivec2 size) {
     return target;
 }
 
-/// The rows from the first to the last that changed after a revision, or all of them.
-std::pair<int, int> StaleRows(const Texture& texture, std::optional<std::uint64_t> changedAfter) {
-    const auto isStale = [&](int row) { return !changedAfter || texture.RowRevision(row) > *changedAfter; };
+/// The rows from the first to the last that changed after a revision.
+std::pair<int, int> StaleRows(const Texture& texture, std::uint64_t changedAfter) {
+    const auto isStale = [&](int row) { return texture.RowRevision(row) > changedAfter; };
     int first = 0, end = texture.Height();
     while (first < end && !isStale(first)) ++first;
     while (first < end && !isStale(end - 1)) --end;
@@ -47,8 +47,7 @@ void SendRows(int level, int width, int first, int end, GLenum format, const std
 
 /// Sends the rows that changed, and remakes those of the smaller pictures that they fall in. Filtering straight alpha
 /// would bleed the colour of invisible pixels into the edges, so alpha is multiplied in.
-void SendColourRows(Texture& texture, std::optional<std::uint64_t> changedAfter,
-                    std::vector<std::vector<std::uint8_t>>& levels) {
+void SendColourRows(Texture& texture, std::uint64_t changedAfter, std::vector<std::vector<std::uint8_t>>& levels) {
     auto [first, end] = StaleRows(texture, changedAfter);
     if (first >= end) return;
     int width = texture.Width(), height = texture.Height();
@@ -102,7 +101,18 @@ void SendColourRows(Texture& texture, std::optional<std::uint64_t> changedAfter,
     }
 }
 
-void SendFieldRows(Texture& texture, std::optional<std::uint64_t> changedAfter) {
+/// A new copy is cleared, so that only the rows painted so far need to be sent: on a page of an atlas that is just
+/// begun, they are few. The card's storage starts out undefined.
+void ClearLevels(glm::ivec2 size, int levels, GLenum format, int bytesPerPixel) {
+    static std::vector<std::uint8_t> zeros;
+    zeros.resize(std::max(zeros.size(), static_cast<std::size_t>(size.x) * size.y * bytesPerPixel));
+    for (int level = 0; level < levels; ++level) {
+        SendRows(level, size.x, 0, size.y, format, zeros.data());
+        size = glm::max(size / 2, 1);
+    }
+}
+
+void SendFieldRows(Texture& texture, std::uint64_t changedAfter) {
     const auto [first, end] = StaleRows(texture, changedAfter);
     const auto rowBytes = static_cast<std::size_t>(texture.Width());
     SendRows(0, texture.Width(), first, end, GL_RED, texture.Pixels().data() + first * rowBytes);
@@ -217,10 +227,12 @@ void TextureCache::Bind(const TexturePtr& texture, int unit) {
         const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
         copy.Id = isField ? NewTexture(GL_R8, size) : NewTexture(GL_RGBA8, size, levels);
         if (!isField) copy.Levels.resize(static_cast<std::size_t>(levels - 1));
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        ClearLevels(size, isField ? 1 : levels, isField ? GL_RED : GL_RGBA, texture->BytesPerPixel());
     }
     if (isNew || copy.Revision != texture->Revision()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const auto changedAfter = isNew ? std::nullopt : std::optional(copy.Revision);
+        const auto changedAfter = isNew ? 0 : copy.Revision;
         isField ? SendFieldRows(*texture, changedAfter) : SendColourRows(*texture, changedAfter, copy.Levels);
         copy.Revision = texture->Revision();
     }
