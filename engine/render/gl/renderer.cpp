@@ -107,6 +107,7 @@ DrawStats Renderer::Draw(glm::ivec2 size) {
     DrawCameras();
     DrawOverlay();
     ContinueOn(m_Picture);
+    if (!std::exchange(m_WarmedUp, true) && m_Software) WarmUp();
     m_Textures.Sweep();
     return m_Stats;
 }
@@ -292,6 +293,32 @@ void Renderer::Clip(const std::optional<ClipRegion>& region) const {
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
     m_Programs.Set("uClipBox", Vector4(low + half, half));
     m_Programs.Set("uClipRadius", Vector4(std::min({region->CornerRadius * scale.x, half.x, half.y})));
+}
+
+/// A software driver builds machine code for each way of drawing when it is first used, at about a hundredth of a
+/// second each. This draws nothing, once, in the ways that sprites and text are most often drawn in a scene's later
+/// moments, such as a panel that opens, so that the first picture pays for them rather than a later one.
+void Renderer::WarmUp() {
+    static const auto colour = std::make_shared<Texture>(2, 2);
+    static const auto field = std::make_shared<Texture>(2, 2, Texture::Format::DistanceField);
+    const std::array<BrushVertex, 3> nowhere{};
+    const std::array<std::uint32_t, 3> indices{0, 1, 2};
+    m_Brushes.Fill(std::as_bytes(std::span(nowhere)), indices);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    // Sprites in the world test depth on the smoothed canvas; the overlay is drawn straight onto the picture.
+    for (const Target* target : {&m_Canvas, &m_Picture}) {
+        target->Bind();
+        Switch(GL_DEPTH_TEST, target == &m_Canvas);
+        for (const TexturePtr& texture : {colour, field}) {
+            m_Programs.Use({.Source = Shader::Brush, .Textures = 1});
+            m_Textures.Bind(texture, 0);
+            m_Brushes.Draw(0, indices.size());
+        }
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    m_Picture.Bind();
 }
 
 void Renderer::FillPicture() {

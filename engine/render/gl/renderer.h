@@ -44,9 +44,11 @@ private:
     void DrawCalls(std::span<const Batch> calls);
     void Clip(const std::optional<ClipRegion>& region) const;
     void FillPicture();
+    void WarmUp();
 
     bool m_Software;
     bool m_Rough = false;
+    bool m_WarmedUp = false;
     Programs m_Programs;
     TextureCache m_Textures;
     Stream m_Surfaces;
