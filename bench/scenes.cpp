@@ -12,8 +12,8 @@
 #include "playtest/auto_player.h"
 
 // Prints what each scene costs while its automatic player plays it: bench_scenes [SCENE...]
-// Each scene is measured in a process of its own, first without drawing and then with it. It exits with 1 when a
-// scene misses one of the limits that it prints.
+// Each scene is measured without drawing and then with it, each in a process of its own. It exits with 1 when a scene
+// misses one of the limits that it prints.
 namespace recess {
 namespace {
 
@@ -142,18 +142,46 @@ void MeasureDrawing(const SceneInfo& scene, std::vector<std::string>& missed) {
     if (slowest >= kMostStutterMs) missed.push_back(fmt::format("pictures after the first < {} ms", kMostStutterMs));
 }
 
-bool MeasureApart(const SceneInfo& scene) {
+/// Runs `measure` in a process of its own, so that what one measurement leaves behind (painted pictures, laid out
+/// glyphs, warm caches) does not flatter the next, and returns the limits that it missed.
+std::vector<std::string> MeasureApart(const std::function<void(std::vector<std::string>&)>& measure) {
     std::fflush(stdout);
+    int channel[2];
+    if (pipe(channel) != 0) return {"a pipe to measure through"};
     const pid_t child = fork();
     if (child == 0) {
+        close(channel[0]);
         std::vector<std::string> missed;
-        MeasureSimulation(scene, missed);
-        MeasureDrawing(scene, missed);
-        fmt::print("  {}\n", Verdict(missed));
-        std::exit(missed.empty() ? 0 : 2);
+        measure(missed);
+        std::fflush(stdout);
+        const std::string said = fmt::format("{}", fmt::join(missed, "\n"));
+        const bool told = write(channel[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+        std::_Exit(told ? 0 : 1);
     }
+    close(channel[1]);
+    std::string said;
+    std::array<char, 512> buffer{};
+    for (ssize_t got = 0; (got = read(channel[0], buffer.data(), buffer.size())) > 0;) said.append(buffer.data(), got);
+    close(channel[0]);
     int status = 1;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {"a measurement that ends"};
+    }
+    std::vector<std::string> missed;
+    for (std::size_t start = 0; start < said.size();) {
+        const std::size_t end = std::min(said.find('\n', start), said.size());
+        missed.push_back(said.substr(start, end - start));
+        start = end + 1;
+    }
+    return missed;
+}
+
+/// Drawing is measured apart from the simulation: as in the game, the renderer is there before the scene loads.
+bool Measure(const SceneInfo& scene) {
+    std::vector<std::string> missed = MeasureApart([&](auto& missed) { MeasureSimulation(scene, missed); });
+    std::ranges::move(MeasureApart([&](auto& missed) { MeasureDrawing(scene, missed); }), std::back_inserter(missed));
+    fmt::print("  {}\n", Verdict(missed));
+    return missed.empty();
 }
 
 }
@@ -168,7 +196,7 @@ int main(int argc, char** argv) {
                "later", "limits");
     bool sound = true;
     for (const auto& scene : recess::AllScenes()) {
-        if (wanted.empty() || std::ranges::count(wanted, scene.Name) > 0) sound &= recess::MeasureApart(scene);
+        if (wanted.empty() || std::ranges::count(wanted, scene.Name) > 0) sound &= recess::Measure(scene);
     }
     return sound ? 0 : 1;
 }
