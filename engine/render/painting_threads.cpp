@@ -1,5 +1,6 @@
 #include "engine/render/painting_threads.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -23,12 +24,15 @@ public:
         m_Waiting.notify_all();
     }
 
-    std::shared_future<void> Start(std::function<void()> work) {
+    int Threads() const { return static_cast<int>(m_Threads.size()); }
+
+    /// Urgent work goes ahead of what waits.
+    std::shared_future<void> Start(std::function<void()> work, bool urgent) {
         std::packaged_task<void()> task(std::move(work));
         std::shared_future<void> done = task.get_future().share();
         {
             const std::scoped_lock lock(m_Lock);
-            m_Queue.push_back(std::move(task));
+            urgent ? m_Queue.push_front(std::move(task)) : m_Queue.push_back(std::move(task));
         }
         m_Waiting.notify_one();
         return done;
@@ -71,7 +75,7 @@ Pool& Shared() {
 }
 
 std::shared_future<void> Start(std::function<void()> work) {
-    return Shared().Start(std::move(work));
+    return Shared().Start(std::move(work), false);
 }
 
 void Await(const std::shared_future<void>& started) {
@@ -79,6 +83,26 @@ void Await(const std::shared_future<void>& started) {
         if (!Shared().RunOne()) started.wait_for(std::chrono::microseconds(200));
     }
     started.get();
+}
+
+// The caller takes bands too, and waits only for those already under way, so that painting which waits in the queue
+// never holds it up. A helper that starts once every band is taken has nothing to do.
+void ForBands(int count, int least, const std::function<void(int first, int end)>& work) {
+    const int bands = std::clamp(count / std::max(least, 1), 1, Shared().Threads() + 1);
+    struct Progress {
+        std::atomic<int> Taken = 0;
+        std::atomic<int> Done = 0;
+    };
+    const auto progress = std::make_shared<Progress>();
+    const auto takeBands = [progress, bands, count, &work] {
+        for (int band; (band = progress->Taken++) < bands;) {
+            work(count * band / bands, count * (band + 1) / bands);
+            if (++progress->Done == bands) progress->Done.notify_all();
+        }
+    };
+    for (int helper = 1; helper < bands; ++helper) Shared().Start(takeBands, true);
+    takeBands();
+    for (int done; (done = progress->Done) < bands;) progress->Done.wait(done);
 }
 
 }

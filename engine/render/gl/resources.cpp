@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "engine/render/painting_threads.h"
+
 namespace recess::gl {
 namespace {
 
@@ -45,8 +47,40 @@ void SendRows(int level, int width, int first, int end, GLenum format, const std
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, end - first, format, GL_UNSIGNED_BYTE, rows);
 }
 
+/// Rows of a picture that each helper thread takes at least, so that a few changed rows are not spread thin.
+constexpr int kLeastBandRows = 32;
+
+/// The colour times alpha, rounded, as (colour * alpha + 127) / 255 gives it, without the division.
+std::uint8_t Premultiplied(unsigned colour, unsigned alpha) {
+    const unsigned product = colour * alpha + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+void Premultiply(std::span<const std::uint8_t> straight, std::span<std::uint8_t> out) {
+    for (std::size_t i = 0; i < straight.size(); i += 4) {
+        const unsigned alpha = straight[i + 3];
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            out[channel] = Premultiplied(straight[channel], alpha);
+        out[i + 3] = static_cast<std::uint8_t>(alpha);
+    }
+}
+
+/// Each pixel of a smaller picture is the mean of four of the one above; an odd last row or column is left out.
+void Halve(const std::uint8_t* low, const std::uint8_t* high, int aboveWidth, std::uint8_t* out, int width) {
+    for (int x = 0; x < width; ++x) {
+        const auto left = static_cast<std::size_t>(4 * 2 * x);
+        const auto right = static_cast<std::size_t>(4 * std::min(2 * x + 1, aboveWidth - 1));
+        for (int channel = 0; channel < 4; ++channel) {
+            const unsigned sum =
+                low[left + channel] + low[right + channel] + high[left + channel] + high[right + channel];
+            out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+        }
+    }
+}
+
 /// Sends the rows that changed, and remakes those of the smaller pictures that they fall in. Filtering straight alpha
-/// would bleed the colour of invisible pixels into the edges, so alpha is multiplied in.
+/// would bleed the colour of invisible pixels into the edges, so alpha is multiplied in. A page of an atlas seen for
+/// the first time may be nearly full, so the work is shared out in bands of rows.
 void SendColourRows(Texture& texture, std::uint64_t changedAfter, std::vector<std::vector<std::uint8_t>>& levels) {
     auto [first, end] = StaleRows(texture, changedAfter);
     if (first >= end) return;
@@ -56,16 +90,13 @@ void SendColourRows(Texture& texture, std::uint64_t changedAfter, std::vector<st
     end = std::min(end + end % 2, height);
     const auto rowBytes = static_cast<std::size_t>(width) * 4;
     const auto straight = texture.Pixels().subspan(first * rowBytes, (end - first) * rowBytes);
-    std::vector<std::uint8_t> premultiplied(straight.begin(), straight.end());
-    for (std::size_t i = 0; i < premultiplied.size(); i += 4) {
-        const unsigned alpha = premultiplied[i + 3];
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
-            premultiplied[channel] = static_cast<std::uint8_t>((premultiplied[channel] * alpha + 127) / 255);
-        }
-    }
+    std::vector<std::uint8_t> premultiplied(straight.size());
+    painting_threads::ForBands(end - first, kLeastBandRows, [&](int from, int to) {
+        const auto bytes = std::span(straight).subspan(from * rowBytes, (to - from) * rowBytes);
+        Premultiply(bytes, std::span(premultiplied).subspan(from * rowBytes, bytes.size()));
+    });
     SendRows(0, width, first, end, GL_RGBA, premultiplied.data());
 
-    // Each pixel of a smaller picture is the mean of four of the one above; an odd last row or column is left out.
     const std::uint8_t* above = premultiplied.data();
     int aboveFirst = first, aboveWidth = width, aboveHeight = height;
     for (std::size_t index = 0; index < levels.size(); ++index) {
@@ -78,20 +109,12 @@ void SendColourRows(Texture& texture, std::uint64_t changedAfter, std::vector<st
         const auto aboveRow = [&](int y) {
             return above + 4 * static_cast<std::size_t>(std::min(y, aboveHeight - 1) - aboveFirst) * aboveWidth;
         };
-        for (int y = first; y < end; ++y) {
-            const std::uint8_t* low = aboveRow(2 * y);
-            const std::uint8_t* high = aboveRow(2 * y + 1);
-            std::uint8_t* out = pixels.data() + 4 * static_cast<std::size_t>(y) * width;
-            for (int x = 0; x < width; ++x) {
-                const auto left = static_cast<std::size_t>(4 * 2 * x);
-                const auto right = static_cast<std::size_t>(4 * std::min(2 * x + 1, aboveWidth - 1));
-                for (int channel = 0; channel < 4; ++channel) {
-                    const unsigned sum =
-                        low[left + channel] + low[right + channel] + high[left + channel] + high[right + channel];
-                    out[4 * x + channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-                }
+        painting_threads::ForBands(end - first, kLeastBandRows, [&](int from, int to) {
+            for (int y = first + from; y < first + to; ++y) {
+                Halve(aboveRow(2 * y), aboveRow(2 * y + 1), aboveWidth,
+                      pixels.data() + 4 * static_cast<std::size_t>(y) * width, width);
             }
-        }
+        });
         SendRows(static_cast<int>(index) + 1, width, first, end, GL_RGBA,
                  pixels.data() + 4 * static_cast<std::size_t>(first) * width);
         above = pixels.data();

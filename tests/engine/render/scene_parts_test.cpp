@@ -1,7 +1,11 @@
+#include <atomic>
+#include <thread>
+
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/painting_threads.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/engine/render/shapes.h"
 #include "tests/support/engine_test.h"
@@ -134,6 +138,27 @@ TEST(Texture, PaintsOnlyWhenItsPixelsAreNeededAndInOrder) {
     EXPECT_EQ(texture.Pixel(1, 0), kBlack);
     EXPECT_EQ(texture.Pixel(0, 1), kClear);
     EXPECT_EQ(paints, 1);
+}
+
+TEST(PaintingThreads, BandsCoverEveryNumberOnceEvenWhilePaintingWaits) {
+    // Slow painting in the queue must neither be waited for nor hold up the bands.
+    std::atomic<bool> released = false;
+    std::vector<std::shared_future<void>> painting;
+    for (int i = 0; i < 20; ++i) {
+        painting.push_back(painting_threads::Start([&] {
+            while (!released) std::this_thread::yield();
+        }));
+    }
+    for (const auto& [count, least] : {std::pair{0, 32}, {1, 32}, {31, 32}, {64, 32}, {1023, 32}, {1000, 1}, {7, 0}}) {
+        std::vector<std::atomic<int>> visits(static_cast<std::size_t>(count));
+        painting_threads::ForBands(count, least, [&](int first, int end) {
+            EXPECT_GE(end - first, std::min(count, least)) << count;
+            for (int i = first; i < end; ++i) ++visits[static_cast<std::size_t>(i)];
+        });
+        EXPECT_TRUE(std::ranges::all_of(visits, [](const auto& seen) { return seen == 1; })) << count;
+    }
+    released = true;
+    for (const auto& paint : painting) painting_threads::Await(paint);
 }
 
 TEST_F(SceneParts, ASlicedSpriteKeepsItsCornersAndShrinksThemOnlyToFit) {
