@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/paint/atlas.h"
+#include "engine/render/painting_threads.h"
 #include "engine/text/fonts.h"
 
 namespace recess {
@@ -78,15 +79,53 @@ std::vector<std::uint8_t> PaintField(char32_t code, Vector2 origin, glm::ivec2 s
     return levels;
 }
 
-GlyphField Reserve(char32_t code) {
-    static Atlas atlas(kPageSize, 1, Texture::Format::DistanceField);
+/// Where a character's field starts, from the pen's place at a font size of 1, and its pixels.
+struct FieldBox {
+    Vector2 Origin;
+    glm::ivec2 Size;
+};
+
+FieldBox BoxOf(char32_t code) {
     const GlyphMetrics& metrics = Fonts::Installed().Metrics(code);
     const Vector2 origin = metrics.Min - kGlyphReach;
-    const glm::ivec2 size(glm::ceil((metrics.Max + kGlyphReach - origin) * kResolution));
+    return {origin, glm::ivec2(glm::ceil((metrics.Max + kGlyphReach - origin) * kResolution))};
+}
+
+/// A field painted before its character was asked for, which has no place on a page yet.
+struct Ahead {
+    std::vector<std::uint8_t> Levels;
+    std::shared_future<void> Painted;
+};
+
+std::unordered_map<char32_t, GlyphField>& Fields() {
+    static std::unordered_map<char32_t, GlyphField> fields;
+    return fields;
+}
+
+std::unordered_map<char32_t, std::shared_ptr<Ahead>>& PaintedAhead() {
+    static std::unordered_map<char32_t, std::shared_ptr<Ahead>> fields;
+    return fields;
+}
+
+/// The field's levels, from the painting done ahead if there was some.
+std::vector<std::uint8_t> LevelsOf(char32_t code, const FieldBox& box, const std::shared_ptr<Ahead>& ahead) {
+    if (!ahead) return PaintField(code, box.Origin, box.Size);
+    painting_threads::Await(ahead->Painted);
+    return std::move(ahead->Levels);
+}
+
+GlyphField Reserve(char32_t code) {
+    static Atlas atlas(kPageSize, 1, Texture::Format::DistanceField);
+    const auto [origin, size] = BoxOf(code);
+    std::shared_ptr<Ahead> ahead;
+    if (const auto painted = PaintedAhead().find(code); painted != PaintedAhead().end()) {
+        ahead = painted->second;
+        PaintedAhead().erase(painted);
+    }
     const Atlas::Region region = atlas.Reserve(size.x, size.y);
     const glm::ivec2 corner(region.X, region.Y);
-    region.Page->PaintLaterApart([=]() -> Texture::Paint {
-        return [=, levels = PaintField(code, origin, size)](Texture& page) {
+    region.Page->PaintLaterApart([=, box = FieldBox{origin, size}]() -> Texture::Paint {
+        return [=, levels = LevelsOf(code, box, ahead)](Texture& page) {
             for (int y = 0; y < size.y; ++y) {
                 const auto row = levels.begin() + static_cast<std::ptrdiff_t>(y) * size.x;
                 std::copy(row, row + size.x, page.EditRows(corner.y + y, 1).begin() + corner.x);
@@ -99,10 +138,19 @@ GlyphField Reserve(char32_t code) {
 }
 
 const GlyphField& FieldOf(char32_t code) {
-    static std::unordered_map<char32_t, GlyphField> fields;
-    GlyphField& field = fields[code];
+    GlyphField& field = Fields()[code];
     if (!field.Picture) field = Reserve(code);
     return field;
+}
+
+void PaintFieldsAhead() {
+    for (char32_t code = U'!'; code <= U'~'; ++code) {
+        if (Fields().contains(code) || PaintedAhead().contains(code)) continue;
+        auto ahead = std::make_shared<Ahead>();
+        ahead->Painted = painting_threads::Start(
+            [ahead, code, box = BoxOf(code)] { ahead->Levels = PaintField(code, box.Origin, box.Size); });
+        PaintedAhead().emplace(code, std::move(ahead));
+    }
 }
 
 }

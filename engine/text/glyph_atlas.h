@@ -16,5 +16,8 @@ struct GlyphField {
 
 /// Each character gets its place on a shared texture when first asked for, and its pixels when first drawn.
 const GlyphField& FieldOf(char32_t code);
+/// Starts painting the fields of the letters, digits and signs of plain text on the painting threads, where nothing
+/// waits for them, so that a text which shows new ones later does not hold up its picture.
+void PaintFieldsAhead();
 
 }

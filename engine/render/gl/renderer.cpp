@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/environment.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace recess::gl {
 namespace {
@@ -22,6 +23,26 @@ constexpr Color kBackdrop = Color::Hex(0x6cc4ff);
 
 /// The light on models inside panels: from the upper left, over the viewer's shoulder.
 const Environment kStudio{.SunDirection = {0.4f, -0.6f, 0.7f}, .Fog = false};
+
+/// A software driver builds machine code for each way of drawing when it is first used, at about a hundredth of a
+/// second each. These are the ways that sprites and text are most often first drawn in a scene's later moments, such
+/// as a panel that opens: plain shapes, one picture, or a glyph page, in the world or on the overlay.
+struct WarmUpWay {
+    int Textures;
+    Texture::Format Format;
+    bool OnOverlay;
+    bool RoundClip;
+};
+
+constexpr std::array kWarmUpWays{
+    WarmUpWay{0, Texture::Format::Rgba, false, false},
+    WarmUpWay{0, Texture::Format::Rgba, true, false},
+    WarmUpWay{0, Texture::Format::Rgba, true, true},
+    WarmUpWay{1, Texture::Format::Rgba, true, false},
+    WarmUpWay{1, Texture::Format::DistanceField, true, false},
+    WarmUpWay{1, Texture::Format::Rgba, false, false},
+    WarmUpWay{1, Texture::Format::DistanceField, false, false},
+};
 
 bool DrawsInSoftware() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -107,7 +128,9 @@ DrawStats Renderer::Draw(glm::ivec2 size) {
     DrawCameras();
     DrawOverlay();
     ContinueOn(m_Picture);
-    if (!std::exchange(m_WarmedUp, true) && m_Software) WarmUp();
+    // A panel that opens or a count that grows finds most of its glyphs painted.
+    if (!std::exchange(m_FirstDrawn, true)) PaintFieldsAhead();
+    if (m_Software && m_WarmUps < kWarmUpWays.size()) WarmUp(m_WarmUps++);
     m_Textures.Sweep();
     return m_Stats;
 }
@@ -295,27 +318,24 @@ void Renderer::Clip(const std::optional<ClipRegion>& region) const {
     m_Programs.Set("uClipRadius", Vector4(std::min({region->CornerRadius * scale.x, half.x, half.y})));
 }
 
-/// A software driver builds machine code for each way of drawing when it is first used, at about a hundredth of a
-/// second each. This draws nothing, once, in the ways that sprites and text are most often drawn in a scene's later
-/// moments, such as a panel that opens, so that the first picture pays for them rather than a later one.
-void Renderer::WarmUp() {
+/// Draws nothing in one of those ways, after each picture until all are done, so that no picture pays for many.
+void Renderer::WarmUp(std::size_t way) {
     static const auto colour = std::make_shared<Texture>(2, 2);
     static const auto field = std::make_shared<Texture>(2, 2, Texture::Format::DistanceField);
+    const WarmUpWay& warm = kWarmUpWays[way];
     const std::array<BrushVertex, 3> nowhere{};
     const std::array<std::uint32_t, 3> indices{0, 1, 2};
     m_Brushes.Fill(std::as_bytes(std::span(nowhere)), indices);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     // Sprites in the world test depth on the smoothed canvas; the overlay is drawn straight onto the picture.
-    for (const Target* target : {&m_Canvas, &m_Picture}) {
-        target->Bind();
-        Switch(GL_DEPTH_TEST, target == &m_Canvas);
-        for (const TexturePtr& texture : {colour, field}) {
-            m_Programs.Use({.Source = Shader::Brush, .Textures = 1});
-            m_Textures.Bind(texture, 0);
-            m_Brushes.Draw(0, indices.size());
-        }
-    }
+    (warm.OnOverlay ? m_Picture : m_Canvas).Bind();
+    Switch(GL_DEPTH_TEST, !warm.OnOverlay);
+    Switch(GL_SCISSOR_TEST, warm.RoundClip);
+    m_Programs.Use({.Source = Shader::Brush, .Textures = warm.Textures, .RoundClip = warm.RoundClip});
+    if (warm.Textures > 0) m_Textures.Bind(warm.Format == Texture::Format::Rgba ? colour : field, 0);
+    m_Brushes.Draw(0, indices.size());
+    glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_Picture.Bind();

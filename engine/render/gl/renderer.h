@@ -44,11 +44,12 @@ private:
     void DrawCalls(std::span<const Batch> calls);
     void Clip(const std::optional<ClipRegion>& region) const;
     void FillPicture();
-    void WarmUp();
+    void WarmUp(std::size_t way);
 
     bool m_Software;
     bool m_Rough = false;
-    bool m_WarmedUp = false;
+    bool m_FirstDrawn = false;
+    std::size_t m_WarmUps = 0;
     Programs m_Programs;
     TextureCache m_Textures;
     Stream m_Surfaces;

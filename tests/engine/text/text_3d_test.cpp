@@ -37,7 +37,9 @@ TEST_F(Text, FieldsAreUprightAndKeepTheirHoles) {
     EXPECT_LT(Level(U'O', {0.5f, 0.5f}), 0.3f);
 }
 
-TEST_F(Text, FieldsMatchTheDistanceToTheOutlines) {
+TEST_F(Text, FieldsMatchTheDistanceToTheOutlinesWhetherPaintedAheadOrNot) {
+    // The plain letters and signs are painted before they are asked for; the accented letter is not.
+    PaintFieldsAhead();
     for (const char32_t code : U"O8%@Bgé") {
         if (code == 0) continue;
         const GlyphField& field = FieldOf(code);
