@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "engine/core/journal.h"
 #include "engine/input/input_feed.h"
@@ -70,11 +72,13 @@ glm::ivec2 UsualSize() {
     return {RoundToInt(height * Screen::kWidth / Screen::kBaseHeight), height};
 }
 
-/// A driver that draws in software starts a thread per core, which gains little on a picture this small and takes the
-/// whole machine. Only such a driver reads this, and only when its context is made; a choice of the user's stands.
+/// A driver that draws in software starts a thread per core. Beyond eight they gain little on a picture this small and
+/// take the rest of a large machine; fewer than that miss thirty pictures a second in the busier scenes. Only such a
+/// driver reads this, and only when its context is made; a choice of the user's stands.
 void LimitSoftwareThreads() {
-    constexpr const char* kSoftwareThreads = "2";
-    setenv("LP_NUM_THREADS", kSoftwareThreads, /*overwrite=*/0);
+    constexpr unsigned kMostSoftwareThreads = 8;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostSoftwareThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), /*overwrite=*/0);
 }
 
 /// A touchpad reports its fingers too, but they are nowhere on the screen.
@@ -88,6 +92,7 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow() override {
+        Join();
         m_Renderer.reset();
         m_Context.reset();
         m_Window.reset();
@@ -115,8 +120,8 @@ public:
         SDL_SetWindowMinimumSize(m_Window.get(), kSmallestSide, kSmallestSide);
         SDL_GL_SetSwapInterval(1);
         SDL_StopTextInput();
-        m_Renderer.emplace();
         FitScreen();
+        MakeRendererApart();
         return std::nullopt;
     }
 
@@ -134,21 +139,19 @@ public:
     }
 
     void Draw() override {
-        glm::ivec2 pixels;
-        SDL_GL_GetDrawableSize(m_Window.get(), &pixels.x, &pixels.y);
-        const Rect area = Screen::AreaInWindow(pixels);
+        gl::Renderer& renderer = Ready();
+        const Rect area = ShownArea();
         if (const auto request = TakeCaptureRequest()) Capture(*request, area.Size());
-        const float scale = m_Renderer->IsSoftware() ? std::min(1.f, kWidestSoftwarePicture / area.Width()) : 1;
         const Uint64 began = SDL_GetTicks64();
-        m_Renderer->Draw(glm::round(area.Size() * scale));
+        renderer.Draw(PictureSize(area));
         // As late as can be, since the driver asks the window for its size as soon as the picture goes into it.
         if (WindowWatch::CheckGone()) return;
-        m_Renderer->Present(area.Min, area.Size());
+        renderer.Present(area.Min, area.Size());
         SDL_GL_SwapWindow(m_Window.get());
-        if (m_Renderer->IsSoftware()) WatchSpeed(SDL_GetTicks64() - began);
+        if (m_Software) WatchSpeed(SDL_GetTicks64() - began);
     }
 
-    bool DrawsSlowly() const override { return m_Renderer->IsSoftware(); }
+    bool DrawsSlowly() const override { return m_Software; }
     bool IsClosed() const override { return m_Closed || WindowWatch::IsGone(); }
     bool IsHidden() const override {
         return SDL_GetWindowFlags(m_Window.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
@@ -156,6 +159,44 @@ public:
     bool HasFocus() const override { return m_Focused && !IsHidden(); }
 
 private:
+    /// The renderer is made, and its first picture readied, on a thread of its own that holds the context meanwhile,
+    /// while the game builds its scene: a software driver spends a good part of the first picture building code.
+    void MakeRendererApart() {
+        const Rect area = ShownArea();
+        m_Software = gl::Renderer::DriverDrawsInSoftware();
+        SDL_GL_MakeCurrent(m_Window.get(), nullptr);
+        m_Making = std::async(std::launch::async, [this, area] {
+            SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
+            m_Renderer.emplace();
+            m_Renderer->Prepare(PictureSize(area), area.Min, area.Size(), m_Wanted);
+            SDL_GL_MakeCurrent(m_Window.get(), nullptr);
+        });
+    }
+
+    /// Waits for the renderer to be made, and takes the context back onto this thread.
+    void Join() {
+        if (!m_Making.valid()) return;
+        m_Wanted = true;
+        m_Making.get();
+        SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
+    }
+
+    gl::Renderer& Ready() {
+        Join();
+        return *m_Renderer;
+    }
+
+    Rect ShownArea() const {
+        glm::ivec2 pixels;
+        SDL_GL_GetDrawableSize(m_Window.get(), &pixels.x, &pixels.y);
+        return Screen::AreaInWindow(pixels);
+    }
+
+    glm::ivec2 PictureSize(const Rect& area) const {
+        const float scale = m_Software ? std::min(1.f, kWidestSoftwarePicture / area.Width()) : 1;
+        return glm::round(area.Size() * scale);
+    }
+
     void Follow(const SDL_WindowEvent& event) {
         switch (event.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: FitScreen(); break;
@@ -172,7 +213,7 @@ private:
         m_SlowPictures = std::max(0, m_SlowPictures + (milliseconds > kSlowPictureMilliseconds ? 1 : -1));
         if (m_SlowPictures < kSlowPicturesBorne) return;
         Log::Info("Drawing is slow, so edges are no longer smoothed");
-        m_Renderer->DrawRoughly();
+        Ready().DrawRoughly();
     }
 
     void FitScreen() {
@@ -182,8 +223,8 @@ private:
 
     void Capture(const CaptureRequest& request, glm::ivec2 shownSize) {
         constexpr int kLargestFactor = 4;
-        m_Renderer->Draw(shownSize * Clamp(request.SizeFactor, 1, kLargestFactor));
-        if (!m_Renderer->Read().SavePng(request.File)) {
+        Ready().Draw(shownSize * Clamp(request.SizeFactor, 1, kLargestFactor));
+        if (!Ready().Read().SavePng(request.File)) {
             Log::Error(fmt::format("Cannot save the screenshot {}", request.File.string()));
         }
     }
@@ -192,6 +233,10 @@ private:
     WindowHandle m_Window{nullptr, SDL_DestroyWindow};
     ContextHandle m_Context{nullptr, SDL_GL_DeleteContext};
     std::optional<gl::Renderer> m_Renderer;
+    /// While the renderer is being made, and told to be quick once it is wanted.
+    std::future<void> m_Making;
+    std::atomic<bool> m_Wanted = false;
+    bool m_Software = false;
     WindowInput m_Input;
     glm::ivec2 m_Size{0};
     int m_SlowPictures = 0;

@@ -1,11 +1,14 @@
 #include "engine/render/texture.h"
 
+#include <atomic>
+
 #include "engine/render/painting_threads.h"
 
 namespace recess {
 namespace {
 
-bool g_PaintingAhead = false;
+/// Set by the renderer, which may be made on another thread while a scene loads.
+std::atomic<bool> g_PaintingAhead = false;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));

@@ -25,30 +25,32 @@ constexpr Color kBackdrop = Color::Hex(0x6cc4ff);
 const Environment kStudio{.SunDirection = {0.4f, -0.6f, 0.7f}, .Fog = false};
 
 /// A software driver builds machine code for each way of drawing when it is first used, at about a hundredth of a
-/// second each. These are the ways that sprites and text are most often first drawn in a scene's later moments, such
-/// as a panel that opens: plain shapes, one picture, or a glyph page, in the world or on the overlay.
+/// second each. These are the ways most scenes draw in, each drawn once with nothing to show.
+enum class WarmTarget { Canvas, Overlay, ShadowMap };
+
 struct WarmUpWay {
-    int Textures;
-    Texture::Format Format;
-    bool OnOverlay;
-    bool RoundClip;
+    Shader Source;
+    WarmTarget On;
+    int Textures = 0;
+    Texture::Format Format = Texture::Format::Rgba;
+    bool RoundClip = false;
 };
 
 constexpr std::array kWarmUpWays{
-    WarmUpWay{0, Texture::Format::Rgba, false, false},
-    WarmUpWay{0, Texture::Format::Rgba, true, false},
-    WarmUpWay{0, Texture::Format::Rgba, true, true},
-    WarmUpWay{1, Texture::Format::Rgba, true, false},
-    WarmUpWay{1, Texture::Format::DistanceField, true, false},
-    WarmUpWay{1, Texture::Format::Rgba, false, false},
-    WarmUpWay{1, Texture::Format::DistanceField, false, false},
+    // Nearly every first picture: text and pictures on the overlay, and shadowed models under a sky.
+    WarmUpWay{Shader::Brush, WarmTarget::Overlay, 1},
+    WarmUpWay{Shader::Brush, WarmTarget::Overlay, 1, Texture::Format::DistanceField},
+    WarmUpWay{Shader::ShadowCaster, WarmTarget::ShadowMap},
+    WarmUpWay{Shader::Surface, WarmTarget::Canvas},
+    WarmUpWay{Shader::Sky, WarmTarget::Canvas},
+    // Often first drawn in a scene's later moments, such as a panel that opens: plain shapes, round clips, and
+    // sprites and text in the world.
+    WarmUpWay{Shader::Brush, WarmTarget::Overlay},
+    WarmUpWay{Shader::Brush, WarmTarget::Overlay, 0, Texture::Format::Rgba, true},
+    WarmUpWay{Shader::Brush, WarmTarget::Canvas},
+    WarmUpWay{Shader::Brush, WarmTarget::Canvas, 1},
+    WarmUpWay{Shader::Brush, WarmTarget::Canvas, 1, Texture::Format::DistanceField},
 };
-
-bool DrawsInSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view driver = name ? name : "";
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
-}
 
 Vector4 ToVector(Color color) {
     return {color.r, color.g, color.b, color.a};
@@ -97,7 +99,7 @@ SceneUniforms UniformsFor(const Viewpoint& view, const Environment& air, Color b
 }
 
 Renderer::Renderer()
-    : m_Software(DrawsInSoftware()),
+    : m_Software(DriverDrawsInSoftware()),
       m_Surfaces(sizeof(SurfaceVertex), {{3, false, offsetof(SurfaceVertex, Position)},
                                          {3, false, offsetof(SurfaceVertex, Normal)},
                                          {2, false, offsetof(SurfaceVertex, Uv)},
@@ -114,6 +116,22 @@ Renderer::Renderer()
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Texture::PaintAhead();
+}
+
+bool Renderer::DriverDrawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view driver = name ? name : "";
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
+
+void Renderer::Prepare(glm::ivec2 size, glm::ivec2 corner, glm::ivec2 shownSize, const std::atomic<bool>& wanted) {
+    Resize(size);
+    m_Canvas.Bind();
+    ClearColor(kBackdrop);
+    m_Current = &m_Canvas;
+    ContinueOn(m_Picture);
+    Present(corner, shownSize);
+    while (m_Software && m_WarmUps < kWarmUpWays.size() && !wanted) WarmUp(m_WarmUps++);
 }
 
 DrawStats Renderer::Draw(glm::ivec2 size) {
@@ -318,27 +336,56 @@ void Renderer::Clip(const std::optional<ClipRegion>& region) const {
     m_Programs.Set("uClipRadius", Vector4(std::min({region->CornerRadius * scale.x, half.x, half.y})));
 }
 
-/// Draws nothing in one of those ways, after each picture until all are done, so that no picture pays for many.
+/// Draws in one of those ways with the states that the real drawing sets.
 void Renderer::WarmUp(std::size_t way) {
     static const auto colour = std::make_shared<Texture>(2, 2);
     static const auto field = std::make_shared<Texture>(2, 2, Texture::Format::DistanceField);
     const WarmUpWay& warm = kWarmUpWays[way];
-    const std::array<BrushVertex, 3> nowhere{};
+    const DrawStats stats = m_Stats;
     const std::array<std::uint32_t, 3> indices{0, 1, 2};
-    m_Brushes.Fill(std::as_bytes(std::span(nowhere)), indices);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    // Sprites in the world test depth on the smoothed canvas; the overlay is drawn straight onto the picture.
-    (warm.OnOverlay ? m_Picture : m_Canvas).Bind();
-    Switch(GL_DEPTH_TEST, !warm.OnOverlay);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    switch (warm.On) {
+        case WarmTarget::ShadowMap:
+            BindTexture(0, Programs::kShadowUnit);
+            m_ShadowMap.Bind();
+            break;
+        case WarmTarget::Canvas:
+            BindTexture(m_ShadowMap.Depth, Programs::kShadowUnit);
+            m_Canvas.Bind();
+            break;
+        // The overlay is drawn straight onto the picture.
+        case WarmTarget::Overlay:
+            m_Picture.Bind();
+            glDisable(GL_DEPTH_TEST);
+            break;
+    }
+    if (warm.Source == Shader::Brush) {
+        // Sprites and text blend, and test depth in the world without writing it.
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+    }
     Switch(GL_SCISSOR_TEST, warm.RoundClip);
-    m_Programs.Use({.Source = Shader::Brush, .Textures = warm.Textures, .RoundClip = warm.RoundClip});
+    m_Programs.Use({.Source = warm.Source,
+                    .Textures = warm.Textures,
+                    .ShadowReads = warm.Source == Shader::Surface ? 4 : 0,
+                    .RoundClip = warm.RoundClip});
     if (warm.Textures > 0) m_Textures.Bind(warm.Format == Texture::Format::Rgba ? colour : field, 0);
-    m_Brushes.Draw(0, indices.size());
+    if (warm.Source == Shader::Sky) {
+        glDepthMask(GL_FALSE);
+        FillPicture();
+    } else {
+        const std::array<std::byte, std::max(sizeof(SurfaceVertex), sizeof(BrushVertex)) * 3> nowhere{};
+        Stream& stream = warm.Source == Shader::Brush ? m_Brushes : m_Surfaces;
+        stream.Fill(nowhere, indices);
+        stream.Draw(0, indices.size());
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     m_Picture.Bind();
+    m_Stats = stats;
 }
 
 void Renderer::FillPicture() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/layer.h"
 #include "engine/render/batches.h"
 #include "engine/render/capture.h"
@@ -18,6 +20,13 @@ class Renderer {
 public:
     Renderer();
 
+    /// Whether the driver of the context that is current draws in software.
+    static bool DriverDrawsInSoftware();
+
+    /// Readies what a first picture of that size, shown at that place and size, will need before there is anything to
+    /// draw: its targets, and a software driver's code for copying between them and for the usual ways of drawing.
+    /// Once `wanted` is set, the ways that are left are readied one a picture instead.
+    void Prepare(glm::ivec2 size, glm::ivec2 corner, glm::ivec2 shownSize, const std::atomic<bool>& wanted);
     /// Draws the game screen into a picture of that many pixels. The card may still be at work when this returns.
     DrawStats Draw(glm::ivec2 size);
     /// Shows the last picture in part of the window, and bars around it.
