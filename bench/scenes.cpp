@@ -122,6 +122,7 @@ void MeasureDrawing(const SceneInfo& scene, std::vector<std::string>& missed) {
         missed.push_back(error);
         return;
     }
+    renderer->Prepare(540, 960);
     Runtime runtime(scene);
     DrawStats most;
     std::vector<double> times;

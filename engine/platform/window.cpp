@@ -168,7 +168,9 @@ private:
         m_Making = std::async(std::launch::async, [this, area] {
             SDL_GL_MakeCurrent(m_Window.get(), m_Context.get());
             m_Renderer.emplace();
-            m_Renderer->Prepare(PictureSize(area), area.Min, area.Size(), m_Wanted);
+            m_Renderer->Prepare(PictureSize(area));
+            m_Renderer->Present(area.Min, area.Size());
+            m_Renderer->WarmUp(m_Wanted);
             SDL_GL_MakeCurrent(m_Window.get(), nullptr);
         });
     }

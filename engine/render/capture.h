@@ -44,6 +44,8 @@ public:
     static std::unique_ptr<OffscreenRenderer> Open(std::string& error);
     virtual ~OffscreenRenderer() = default;
 
+    /// Readies what the first picture in a window of that size needs, as the game's window does while a scene loads.
+    virtual void Prepare(int width, int height) = 0;
     /// Draws the part of a window of that size that the game screen fills, and waits until it is done.
     virtual DrawStats Draw(int width, int height) = 0;
     /// What `Draw` drew last.

@@ -9,6 +9,8 @@ namespace {
 
 /// Set by the renderer, which may be made on another thread while a scene loads.
 std::atomic<bool> g_PaintingAhead = false;
+/// Textures with painting started ahead, on the frame loop's thread.
+std::vector<std::weak_ptr<Texture>> g_PaintedAhead;
 
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255));
@@ -26,6 +28,30 @@ void Texture::PaintLater(Paint paint) {
 void Texture::PaintLaterApart(std::function<Paint()> make) {
     auto apart = std::make_shared<ApartPaint>(std::move(make));
     m_PendingPaints.push_back({.Apart = apart, .Started = g_PaintingAhead ? Start(apart) : std::shared_future<void>()});
+    if (!g_PaintingAhead || m_Waiting || weak_from_this().expired()) return;
+    m_Waiting = true;
+    g_PaintedAhead.push_back(weak_from_this());
+}
+
+std::shared_ptr<Texture> Texture::TakePaintedAhead() {
+    std::shared_ptr<Texture> taken;
+    // Those gone, or drawn meanwhile and so with nothing left to paint, are forgotten on the way to the first done.
+    std::erase_if(g_PaintedAhead, [&](const std::weak_ptr<Texture>& entry) {
+        const std::shared_ptr<Texture> texture = taken ? nullptr : entry.lock();
+        if (taken || (texture && !texture->m_PendingPaints.empty() && !texture->IsPaintedAhead())) return false;
+        if (!texture) return true;
+        texture->m_Waiting = false;
+        if (!texture->m_PendingPaints.empty()) taken = texture;
+        return true;
+    });
+    return taken;
+}
+
+bool Texture::IsPaintedAhead() const {
+    return std::ranges::all_of(m_PendingPaints, [](const PendingPaint& paint) {
+        return paint.Apart && paint.Started.valid() &&
+               paint.Started.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
 }
 
 void Texture::PaintAhead() {

@@ -14,7 +14,7 @@
 namespace recess {
 
 /// A picture in main memory, sent to the graphics card when first drawn. Row 0 is the bottom, where v is 0.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Format {
         Rgba,           ///< Four bytes a pixel, alpha not premultiplied.
@@ -41,6 +41,10 @@ public:
     /// From now on, painting apart starts as soon as it is asked for, while the frame goes on: for a program that
     /// draws, where a new panel's sprites would otherwise all be painted in the middle of its first picture.
     static void PaintAhead();
+    /// A shared texture whose painting ahead is all done, but which has not been drawn since, oldest first, once each:
+    /// for a renderer to send to the card between pictures, so that its first picture need not. Null when there is
+    /// none.
+    static std::shared_ptr<Texture> TakePaintedAhead();
 
     /// The bytes of some whole rows, to be written at once. Only rows asked for here are sent to the card again.
     std::span<std::uint8_t> EditRows(int first, int count);
@@ -78,8 +82,12 @@ private:
     static std::shared_future<void> Start(const std::shared_ptr<ApartPaint>& apart);
 
     void FinishPaints();
+    /// Whether all the painting put off was started ahead and is done.
+    bool IsPaintedAhead() const;
 
     std::vector<PendingPaint> m_PendingPaints;
+    /// Whether it is among those waiting to be taken once painted ahead.
+    bool m_Waiting = false;
     std::vector<std::uint64_t> m_RowRevisions;
     std::uint64_t m_Revision = 0;
 };

@@ -22,6 +22,13 @@ public:
         eglDestroyContext(m_Display, m_Context);
     }
 
+    void Prepare(int width, int height) override {
+        MakeCurrent();
+        m_Renderer->Prepare(glm::round(Screen::AreaInWindow({width, height}).Size()));
+        m_Renderer->WarmUp(std::atomic<bool>(false));
+        glFinish();
+    }
+
     DrawStats Draw(int width, int height) override {
         const auto start = std::chrono::steady_clock::now();
         MakeCurrent();

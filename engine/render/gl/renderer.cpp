@@ -124,14 +124,16 @@ bool Renderer::DriverDrawsInSoftware() {
     return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
 }
 
-void Renderer::Prepare(glm::ivec2 size, glm::ivec2 corner, glm::ivec2 shownSize, const std::atomic<bool>& wanted) {
+void Renderer::Prepare(glm::ivec2 size) {
     Resize(size);
     m_Canvas.Bind();
     ClearColor(kBackdrop);
     m_Current = &m_Canvas;
     ContinueOn(m_Picture);
-    Present(corner, shownSize);
-    while (m_Software && m_WarmUps < kWarmUpWays.size() && !wanted) WarmUp(m_WarmUps++);
+}
+
+void Renderer::WarmUp(const std::atomic<bool>& wanted) {
+    while (m_Software && m_WarmUps < kWarmUpWays.size() && !wanted) WarmUpOne(m_WarmUps++);
 }
 
 DrawStats Renderer::Draw(glm::ivec2 size) {
@@ -146,9 +148,10 @@ DrawStats Renderer::Draw(glm::ivec2 size) {
     DrawCameras();
     DrawOverlay();
     ContinueOn(m_Picture);
-    // A panel that opens or a count that grows finds most of its glyphs painted.
+    // A panel that opens or a count that grows finds most of its glyphs painted, and its pictures on the card.
     if (!std::exchange(m_FirstDrawn, true)) PaintFieldsAhead();
-    if (m_Software && m_WarmUps < kWarmUpWays.size()) WarmUp(m_WarmUps++);
+    if (const TexturePtr painted = Texture::TakePaintedAhead()) m_Textures.Bind(painted, 0);
+    if (m_Software && m_WarmUps < kWarmUpWays.size()) WarmUpOne(m_WarmUps++);
     m_Textures.Sweep();
     return m_Stats;
 }
@@ -337,7 +340,7 @@ void Renderer::Clip(const std::optional<ClipRegion>& region) const {
 }
 
 /// Draws in one of those ways with the states that the real drawing sets.
-void Renderer::WarmUp(std::size_t way) {
+void Renderer::WarmUpOne(std::size_t way) {
     static const auto colour = std::make_shared<Texture>(2, 2);
     static const auto field = std::make_shared<Texture>(2, 2, Texture::Format::DistanceField);
     const WarmUpWay& warm = kWarmUpWays[way];

@@ -23,10 +23,12 @@ public:
     /// Whether the driver of the context that is current draws in software.
     static bool DriverDrawsInSoftware();
 
-    /// Readies what a first picture of that size, shown at that place and size, will need before there is anything to
-    /// draw: its targets, and a software driver's code for copying between them and for the usual ways of drawing.
-    /// Once `wanted` is set, the ways that are left are readied one a picture instead.
-    void Prepare(glm::ivec2 size, glm::ivec2 corner, glm::ivec2 shownSize, const std::atomic<bool>& wanted);
+    /// Readies what a first picture of that size will need before there is anything to draw: its targets, and a
+    /// software driver's code for copying between them.
+    void Prepare(glm::ivec2 size);
+    /// Has a software driver build its code for the usual ways of drawing until `wanted` is set; those left are then
+    /// built one a picture.
+    void WarmUp(const std::atomic<bool>& wanted);
     /// Draws the game screen into a picture of that many pixels. The card may still be at work when this returns.
     DrawStats Draw(glm::ivec2 size);
     /// Shows the last picture in part of the window, and bars around it.
@@ -53,7 +55,7 @@ private:
     void DrawCalls(std::span<const Batch> calls);
     void Clip(const std::optional<ClipRegion>& region) const;
     void FillPicture();
-    void WarmUp(std::size_t way);
+    void WarmUpOne(std::size_t way);
 
     bool m_Software;
     bool m_Rough = false;

@@ -140,6 +140,42 @@ TEST(Texture, PaintsOnlyWhenItsPixelsAreNeededAndInOrder) {
     EXPECT_EQ(paints, 1);
 }
 
+TEST(Texture, OnePaintedAheadIsHandedOutOnceDoneUnlessDrawnOrGone) {
+    Texture::PaintAhead();
+    std::atomic<bool> released = false;
+    const auto paint = [&](Texture& texture, bool waits) {
+        texture.PaintLaterApart([&released, waits]() -> Texture::Paint {
+            while (waits && !released) std::this_thread::yield();
+            return [](Texture& self) { self.SetPixel(0, 0, kWhite); };
+        });
+    };
+    const auto slow = std::make_shared<Texture>(4, 4), drawn = std::make_shared<Texture>(4, 4);
+    auto gone = std::make_shared<Texture>(4, 4);
+    paint(*gone, false);
+    paint(*drawn, false);
+    paint(*slow, true);
+    paint(*slow, false);
+    gone.reset();
+    EXPECT_EQ(drawn->Pixel(0, 0), kWhite);
+    EXPECT_EQ(Texture::TakePaintedAhead(), nullptr);
+
+    released = true;
+    const auto takeWithin = [](std::chrono::seconds wait) {
+        std::shared_ptr<Texture> taken;
+        for (const auto end = std::chrono::steady_clock::now() + wait; !taken && std::chrono::steady_clock::now() < end;
+             std::this_thread::yield()) {
+            taken = Texture::TakePaintedAhead();
+        }
+        return taken;
+    };
+    EXPECT_EQ(takeWithin(std::chrono::seconds(10)), slow);
+    EXPECT_EQ(Texture::TakePaintedAhead(), nullptr);
+    EXPECT_EQ(slow->Pixel(0, 0), kWhite);
+    // Painted again, it is handed out again.
+    paint(*slow, false);
+    EXPECT_EQ(takeWithin(std::chrono::seconds(10)), slow);
+}
+
 TEST(PaintingThreads, BandsCoverEveryNumberOnceEvenWhilePaintingWaits) {
     // Slow painting in the queue must neither be waited for nor hold up the bands.
     std::atomic<bool> released = false;
