@@ -147,8 +147,10 @@ void PaintFieldsAhead() {
     for (char32_t code = U'!'; code <= U'~'; ++code) {
         if (Fields().contains(code) || PaintedAhead().contains(code)) continue;
         auto ahead = std::make_shared<Ahead>();
-        ahead->Painted = painting_threads::Start(
-            [ahead, code, box = BoxOf(code)] { ahead->Levels = PaintField(code, box.Origin, box.Size); });
+        // The task holds the field weakly, since the field holds the task's state.
+        ahead->Painted = painting_threads::Start([weak = std::weak_ptr(ahead), code, box = BoxOf(code)] {
+            if (const auto field = weak.lock()) field->Levels = PaintField(code, box.Origin, box.Size);
+        });
         PaintedAhead().emplace(code, std::move(ahead));
     }
 }
