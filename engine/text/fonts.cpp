@@ -169,8 +169,9 @@ Fonts::Fonts(FontFiles files) : m_Faces(std::make_unique<Faces>(std::move(files)
 Fonts::~Fonts() = default;
 
 Fonts& Fonts::Installed() {
-    static Fonts fonts{FontFiles()};
-    return fonts;
+    // Never taken down: the painting threads may still be reading outlines while the process ends.
+    static Fonts* const fonts = new Fonts(FontFiles());
+    return *fonts;
 }
 
 const GlyphMetrics& Fonts::Metrics(char32_t code) {
