@@ -16,7 +16,10 @@ constexpr float kFaintLabel = 0.5f;
 /// two would read as one, as a health number beside a score in the leaderboard.
 constexpr float kClearance = 30;
 
-/// The interface's texts, gathered once a frame for all the labels.
+/// The interface's texts are gathered for all the labels at once, every few frames: walking the whole interface costs
+/// more than the labels' own checks, and a label that hides a frame or three late is not seen to.
+constexpr std::int64_t kFramesBetweenLooks = 4;
+
 struct Taken {
     std::int64_t Frame = -1;
     std::vector<Rect> Boxes;
@@ -40,7 +43,9 @@ void ClearOfTheInterface::OnFirstFrame() {
 void ClearOfTheInterface::OnLateFrame() {
     const auto camera = Camera::Main();
     if (!camera) return;
-    if (g_Taken->Frame != Time::Frame()) *g_Taken = {Time::Frame(), ReadableInterfaceTexts()};
+    if (g_Taken->Frame < 0 || Time::Frame() - g_Taken->Frame >= kFramesBetweenLooks || Time::Frame() < g_Taken->Frame) {
+        *g_Taken = {Time::Frame(), ReadableInterfaceTexts()};
+    }
     const Viewpoint view = camera->View();
     bool covers = false;
     for (const Ref<Text3D>& text : m_Texts) {
