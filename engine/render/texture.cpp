@@ -34,17 +34,19 @@ void Texture::PaintLaterApart(std::function<Paint()> make) {
 }
 
 std::shared_ptr<Texture> Texture::TakePaintedAhead() {
-    std::shared_ptr<Texture> taken;
-    // Those gone, or drawn meanwhile and so with nothing left to paint, are forgotten on the way to the first done.
-    std::erase_if(g_PaintedAhead, [&](const std::weak_ptr<Texture>& entry) {
-        const std::shared_ptr<Texture> texture = taken ? nullptr : entry.lock();
-        if (taken || (texture && !texture->m_PendingPaints.empty() && !texture->IsPaintedAhead())) return false;
-        if (!texture) return true;
+    for (auto entry = g_PaintedAhead.begin(); entry != g_PaintedAhead.end();) {
+        const std::shared_ptr<Texture> texture = entry->lock();
+        // One still painting waits its turn; one gone, or drawn meanwhile and so with nothing left, is forgotten.
+        if (texture && !texture->m_PendingPaints.empty() && !texture->IsPaintedAhead()) {
+            ++entry;
+            continue;
+        }
+        entry = g_PaintedAhead.erase(entry);
+        if (!texture) continue;
         texture->m_Waiting = false;
-        if (!texture->m_PendingPaints.empty()) taken = texture;
-        return true;
-    });
-    return taken;
+        if (!texture->m_PendingPaints.empty()) return texture;
+    }
+    return nullptr;
 }
 
 bool Texture::IsPaintedAhead() const {
